@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "event/EventDataAsset.h"
+
+namespace velliora {
+
+/// The player's progress on one mission.
+struct ChristmasEventProcess {
+    int missionID = 0;
+    int currentProcess = 0;
+    bool isClaimed = false;
+
+    /// Notes `process` as the current progress, and says whether it meets the target.
+    bool IsClaimable(int process);
+    int GetTarget() const;
+
+    void Fields(auto& field) {
+        field("missionID", missionID);
+        field("currentProcess", currentProcess);
+        field("isClaimed", isClaimed);
+    }
+};
+
+/// Whether the Christmas event is due, running or over, and what the player has achieved in it.
+/// It happens once for each save, whatever the calendar says.
+class ChristmasEventManager {
+public:
+    bool IsActive = false;  ///< False once the event is closed for good.
+    std::vector<ChristmasEventProcess> missionStars;
+    std::vector<ChristmasEventProcess> missionCustomers;
+    int dayShowNotify = 0;
+    int totalCustomer = 0;
+    int gemEarned = 0;
+    float cashEarned = 0;
+    bool eventPassKeyUnlock = false;
+    std::string strStartDate;  ///< Empty until the event is scheduled.
+    int maxCutomerOffline = 0;
+    int maxHoursOffline = 0;
+    int Free_Customer_Ads_Watched = 0;
+
+    void LoadData(EventID eventID);
+    void SaveData();
+    std::string GetJsonData() const;
+    /// Fits the stored progress to the event's missions.
+    void InitEvent();
+    /// Wipes the progress and the event's world.
+    void ResetData();
+
+    /// Reads how long after being scheduled the event starts.
+    void GetRemoteEventTime();
+    /// Schedules the event, unless that has been done before.
+    void TriggerIncomingEvent();
+    /// Opens the summary of results.
+    void CloseEvent();
+
+    /// The event is running.
+    bool IsHasEvent() const;
+    /// The event is running, or starts within a day.
+    bool IsInCommingEvent() const;
+    /// The player is in the event's world.
+    bool IsPlayingEvent() const;
+    /// The event's world.
+    int GetRequireMapLevel() const;
+    int GetStarRoomEvent() const;
+    std::string RemainTimeToString() const;
+    std::string RemainIncomingTimeToString() const;
+
+    void IncreaseCustomerServe(int amount);
+    void AddGemEarned(int value);
+    void AddCashEarned(float value) { cashEarned += value; }
+    /// Marks a mission claimed. Granting its reward is the caller's business.
+    void OnClaimEvent(int missionID);
+    void ResetFreeAdsCustomer() { Free_Customer_Ads_Watched = 0; }
+
+    void SetEventPassKey(bool unlock);
+    bool GetEventPassKey() const { return eventPassKeyUnlock; }
+    // What the key pass adds to the income rate and takes off the arrival interval; 0 without the pass.
+    float KeyPassFinanceRate() const { return eventPassKeyUnlock ? keyPassFinanceRate : 0; }
+    float KeyPassSpawnCustomerRate() const { return eventPassKeyUnlock ? keyPassSpawnCustomerRate : 0; }
+    void SetKeyPassFinanceRate(float rate) { keyPassFinanceRate = rate; }
+    void SetKeyPassSpawnCustomerRate(float rate) { keyPassSpawnCustomerRate = rate; }
+
+    void Fields(auto& field) {
+        field("IsActive", IsActive);
+        field("missionStars", missionStars);
+        field("missionCustomers", missionCustomers);
+        field("dayShowNotify", dayShowNotify);
+        field("totalCustomer", totalCustomer);
+        field("gemEarned", gemEarned);
+        field("cashEarned", cashEarned);
+        field("eventPassKeyUnlock", eventPassKeyUnlock);
+        field("strStartDate", strStartDate);
+        field("maxCutomerOffline", maxCutomerOffline);
+        field("maxHoursOffline", maxHoursOffline);
+        field("Free_Customer_Ads_Watched", Free_Customer_Ads_Watched);
+    }
+
+private:
+    static constexpr int eventTimeDay = 5;
+    static constexpr int kDefaultWaitMinutes = 30;
+
+    const EventData& Event() const;
+    void CheckEndedEvent();
+
+    EventID _EventID = EventID::Christmas;
+    int incomeEventTime = kDefaultWaitMinutes;
+    float keyPassFinanceRate = 0.5f;
+    float keyPassSpawnCustomerRate = 0.3f;
+};
+
+}  // namespace velliora

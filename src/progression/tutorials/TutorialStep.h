@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "progression/tutorials/TutorialStepID.h"
+
+namespace velliora {
+
+/// One thing that the tutorial asks the player to do, once.
+struct TutorialStep {
+    int ID = 0;
+    TutorialStepID stepID = TutorialStepID::None;
+    int levelRequire = 1;  ///< The world in which it runs.
+    std::vector<int> textLocalizeIds;
+    bool IsTutNonUI = false;  ///< The target is in the restaurant, not on the HUD.
+    Vec3 cameraPos{};
+    Vec3 blockerCenterPos{};
+    bool IsFinish = false;
+
+    /// Loads the done flag, and finishes the step if its goal has been reached some other way.
+    void CheckFinish();
+    void FinishTut();
+    void ResetTutorial();
+    bool IsEnoughConditionShow() const;
+
+    void Fields(auto& field) {
+        field("ID", ID);
+        field("stepID", stepID);
+        field("levelRequire", levelRequire);
+        field("textLocalizeIds", textLocalizeIds);
+        field("IsTutNonUI", IsTutNonUI);
+        field("cameraPos", cameraPos);
+        field("blockerCenterPos", blockerCenterPos);
+    }
+};
+
+}  // namespace velliora

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "warehouse/WareHouseDataConfig.h"
+
+namespace velliora {
+
+/// One item on the board. Its cell is not kept.
+struct WareHouseMaterialSave {
+    WareHouseMaterialType wareHouseMaterialType = WareHouseMaterialType::Biscuit;
+    int level = 1;
+
+    bool operator==(const WareHouseMaterialSave&) const = default;
+
+    void Fields(auto& field) {
+        field("wareHouseMaterialType", wareHouseMaterialType);
+        field("level", level);
+    }
+};
+
+/// How many more of one kind can be created, and until when that kind rests.
+struct WHTabCreateSave {
+    std::string strTimeTarget;  ///< Empty without a cooldown.
+    int countCreate = 0;
+
+    void Fields(auto& field) {
+        field("strTimeTarget", strTimeTarget);
+        field("countCreate", countCreate);
+    }
+};
+
+/// What the merge board holds, and the energy and the creations that feed it. Most changes are written at once.
+class WareHouseManager {
+public:
+    static constexpr int countCreateMax = 10;
+    static constexpr int countEnergyMax = 30;
+
+    std::vector<WareHouseMaterialSave> wareHouseMaterialSaves;
+    WHTabCreateSave biscuitCreateSave, melonCreateSave, candyCreateSave, sushiCreateSave, potatoCreateSave;
+    int currentEnergy = 0;
+    std::string targetTimeAddEnergy;  ///< When the next unit of energy arrives.
+    float timeRemaining = 0;          ///< Seconds until then.
+    int wareHouseChest = 0;
+    bool moreThanEnergyMax = false;  ///< A bought refill lets energy stay above the cap.
+
+    void LoadData();
+    void SaveData();
+    std::string GetJsonData() const;
+    void Update();
+
+    void AddWareHouseMaterialSaves(const WareHouseMaterial& material, int level);
+    void AddWareHouseMaterialSaves(WareHouseMaterialType type, int level);
+    void RemoveWareHouseMaterialSaves(WareHouseMaterialType type, int level);
+    void LevelUpWareHouseMaterial(WareHouseMaterialType type, int level);
+    /// Whether `level` lies beyond the top of the ladder.
+    bool IsMaxLevel(WareHouseMaterialType type, int level) const;
+    /// The items, highest level first.
+    const std::vector<WareHouseMaterialSave>& GetListMaterialsSaver();
+
+    int GetCountCreate(WareHouseMaterialType type) const;
+    void ChangeCountCreate(WareHouseMaterialType type, int value);
+    void ResetCountCreate(WareHouseMaterialType type);
+    /// Starts the kind's cooldown.
+    void SetTargetTime(WareHouseMaterialType type);
+    std::string GetTargetTime(WareHouseMaterialType type) const;
+    int GetMaxCount() const { return countCreateMax; }
+
+    void ChangeCurrentEnergy(int value, bool overMax);
+    void UsingEnergy();
+    void SetTimeTargetAddEnergy();
+    bool IsHaveEnergy() const { return currentEnergy > 0; }
+
+    void ChangeWareHouseChest(int value);
+    bool IsHaveEnoughChest(int value) const { return wareHouseChest >= value; }
+    bool IsHasNotify() const;
+
+    void Fields(auto& field) {
+        field("wareHouseMaterialSaves", wareHouseMaterialSaves);
+        field("biscuitCreateSave", biscuitCreateSave);
+        field("melonCreateSave", melonCreateSave);
+        field("candyCreateSave", candyCreateSave);
+        field("sushiCreateSave", sushiCreateSave);
+        field("potatoCreateSave", potatoCreateSave);
+        field("currentEnergy", currentEnergy);
+        field("targetTimeAddEnergy", targetTimeAddEnergy);
+        field("timeRemaining", timeRemaining);
+        field("wareHouseChest", wareHouseChest);
+        field("moreThanEnergyMax", moreThanEnergyMax);
+    }
+
+private:
+    void MendRecord();
+    void RefillForTimeAway();
+};
+
+}  // namespace velliora
