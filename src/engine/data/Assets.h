@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ambient.h"
+#include "engine/core/Color.h"
+#include "engine/data/Library.h"
+
+namespace velliora {
+
+/// The files under assets/. Paths are relative to that folder; a missing or broken file throws `DataError`.
+class Assets : public Ambient<Assets> {
+public:
+    explicit Assets(std::string root);
+
+    static std::string FullPath(std::string_view path);
+    static bool Exists(std::string_view path);
+    static std::string ReadText(std::string_view path);
+    /// A JSON file as it stands.
+    static Data Read(std::string_view path);
+    /// A JSON file with its "let", "each", "repeat" and expressions worked out: `Load("data/cards.json").As<Cards>()`.
+    static Data Load(std::string_view path);
+    /// The JSON files in a folder and below it, sorted.
+    static std::vector<std::string> List(std::string_view folder);
+
+    /// The definitions in every file of these folders.
+    static Library ReadLibrary(const std::vector<std::string>& folders);
+    /// Everything under models/.
+    static Library& Models() { return Get().models; }
+    /// Everything under ui/ and worlds/: scenes, panels and their pieces.
+    static Library& Templates() { return Get().templates; }
+
+    using Palette = std::map<std::string, Color, std::less<>>;
+    /// Reads "teal", "23B5A8", "ink 0.35" (with alpha) or "teal white 0.2" (a mix). Names are looked up in
+    /// `overrides`, then in palette.json.
+    static std::optional<Color> FindColor(std::string_view text, const Palette& overrides = {});
+
+private:
+    std::string root;
+    Palette palette;
+    Library models;
+    Library templates;
+};
+
+}  // namespace velliora

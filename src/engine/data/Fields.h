@@ -1,0 +1,266 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Math.h"
+#include "engine/data/Data.h"
+
+// A type names its fields once, for reading and writing alike:
+//
+//     void Fields(auto& field) { field("claimedID", claimedID); field("claimableID", claimableID); }
+//
+// A field is a number, bool, text, enum, vector, colour, date, `Data`, another such type, or a std::vector, array,
+// optional or text-keyed map of those. Specialise `Codec` to teach it a new type.
+namespace velliora {
+
+class Node;
+
+/// How data is being read.
+struct Reading {
+    /// Assets are strict: an unknown key or a wrong type is an error. Stored records are not: such a field keeps the
+    /// value it had, and such a list entry is dropped.
+    bool strict = true;
+    /// Where references to nodes are looked up from; only set while a behaviour is bound.
+    Node* node = nullptr;
+};
+
+/// Builds compact JSON text. Numbers that are not finite are written as the nearest that is.
+class JsonWriter {
+public:
+    void Open(char bracket);
+    void Close(char bracket);
+    void Key(std::string_view key);
+    void Null();
+    void Bool(bool value);
+    void Number(std::int64_t value);
+    void Number(float value);
+    void Number(double value);
+    void String(std::string_view value);
+    /// Text that is JSON already.
+    void Literal(std::string_view json);
+    const std::string& Text() const { return text; }
+
+private:
+    void Separate();
+
+    std::string text;
+};
+
+template <class T>
+struct Codec;
+
+/// Reads the fields that it is shown from one JSON object. A field that the data leaves out keeps its value, except
+/// for a reference to a node, which is then looked up by the field's name.
+class FieldReader {
+public:
+    FieldReader(Data data, Reading reading);
+
+    template <class T>
+    void operator()(std::string_view name, T& value) {
+        if (Read(name, value)) return;
+        if constexpr (requires { Codec<T>::FindByName(name, value, data, reading, true); }) {
+            Codec<T>::FindByName(name, value, data, reading, true);
+        }
+    }
+    /// A reference that may stay empty.
+    template <class T>
+    void Optional(std::string_view name, T& value) {
+        if (!Read(name, value)) Codec<T>::FindByName(name, value, data, reading, false);
+    }
+    /// A value that the data must give.
+    template <class T>
+    void Required(std::string_view name, T& value) {
+        if (!Read(name, value) && reading.strict) data.Fail("\"" + std::string(name) + "\" is missing");
+    }
+
+    const Data& Source() const { return data; }
+    /// Fails on a key that no field asked for.
+    void Finish() const;
+
+private:
+    template <class T>
+    bool Read(std::string_view name, T& value) {
+        const auto member = Take(name);
+        if (!member) return false;
+        try {
+            Codec<T>::Read(*member, value, reading);
+        } catch (const DataError&) {
+            if (reading.strict) throw;
+        }
+        return true;
+    }
+    std::optional<Data> Take(std::string_view name);
+
+    Data data;
+    Reading reading;
+    std::vector<std::string> taken;
+};
+
+/// Writes the fields that it is shown, in that order.
+class FieldWriter {
+public:
+    explicit FieldWriter(JsonWriter& out) : out(out) {}
+
+    template <class T>
+    void operator()(std::string_view name, const T& value) {
+        out.Key(name);
+        Codec<T>::Write(out, value);
+    }
+    template <class T>
+    void Required(std::string_view name, const T& value) {
+        (*this)(name, value);
+    }
+
+private:
+    JsonWriter& out;
+};
+
+/// Anything with `Fields`.
+template <class T>
+struct Codec {
+    static void Read(const Data& data, T& value, Reading reading) {
+        FieldReader reader(data, reading);
+        value.Fields(reader);
+        reader.Finish();
+    }
+    static void Write(JsonWriter& out, const T& value) {
+        FieldWriter writer(out);
+        out.Open('{');
+        const_cast<T&>(value).Fields(writer);
+        out.Close('}');
+    }
+};
+
+/// Declares the codec of a type whose `Read` and `Write` are defined in a .cpp file.
+#define DECLARE_CODEC(Type)                                                \
+    template <>                                                            \
+    struct Codec<Type> {                                                   \
+        using Value = Type;                                                \
+        static void Read(const Data& data, Value& value, Reading reading); \
+        static void Write(JsonWriter& out, const Value& value);            \
+    }
+
+DECLARE_CODEC(bool);
+DECLARE_CODEC(int);
+DECLARE_CODEC(std::int64_t);
+DECLARE_CODEC(float);
+DECLARE_CODEC(double);
+DECLARE_CODEC(std::string);
+DECLARE_CODEC(Data);
+// A list of numbers, or one number for every axis.
+DECLARE_CODEC(Vec2);
+DECLARE_CODEC(Vec3);
+DECLARE_CODEC(Vec4);
+// "teal", "23B5A8", "ink 0.35" (with alpha) or "teal white 0.2" (a mix).
+DECLARE_CODEC(Color);
+
+int ReadEnum(const Data& data, const EnumTable& table);
+
+/// Written as a number; read from a number or, for a `NAMED_ENUM`, a name.
+template <class E>
+requires std::is_enum_v<E>
+struct Codec<E> {
+    static void Read(const Data& data, E& value, Reading) {
+        if constexpr (NamedEnum<E>) {
+            value = static_cast<E>(ReadEnum(data, TableOf(value)));
+        } else {
+            value = static_cast<E>(data.AsInt());
+        }
+    }
+    static void Write(JsonWriter& out, E value) { out.Number(static_cast<std::int64_t>(value)); }
+};
+
+template <class List>
+struct ListWriter {
+    static void Write(JsonWriter& out, const List& list) {
+        out.Open('[');
+        for (const auto& item : list) Codec<typename List::value_type>::Write(out, item);
+        out.Close(']');
+    }
+};
+
+template <class T>
+struct Codec<std::vector<T>> : ListWriter<std::vector<T>> {
+    static void Read(const Data& data, std::vector<T>& list, Reading reading) {
+        const auto items = data.Items();
+        list.clear();
+        for (const Data& item : items) {
+            try {
+                T value{};
+                Codec<T>::Read(item, value, reading);
+                list.push_back(std::move(value));
+            } catch (const DataError&) {
+                if (reading.strict) throw;
+            }
+        }
+    }
+};
+
+template <class T, std::size_t kSize>
+struct Codec<std::array<T, kSize>> : ListWriter<std::array<T, kSize>> {
+    static void Read(const Data& data, std::array<T, kSize>& list, Reading reading) {
+        const auto items = data.Items();
+        if (items.size() != kSize) data.Fail("expected " + std::to_string(kSize) + " entries");
+        for (std::size_t i = 0; i < kSize; ++i) Codec<T>::Read(items[i], list[i], reading);
+    }
+};
+
+template <class T>
+struct Codec<std::optional<T>> {
+    static void Read(const Data& data, std::optional<T>& optional, Reading reading) {
+        if (data.IsNull()) return optional.reset();
+        T value{};
+        Codec<T>::Read(data, value, reading);
+        optional = std::move(value);
+    }
+    static void Write(JsonWriter& out, const std::optional<T>& optional) {
+        optional ? Codec<T>::Write(out, *optional) : out.Null();
+    }
+};
+
+template <class T, class Less>
+struct Codec<std::map<std::string, T, Less>> {
+    static void Read(const Data& data, std::map<std::string, T, Less>& map, Reading reading) {
+        for (const auto& [key, member] : data.Members()) Codec<T>::Read(member, map[key], reading);
+    }
+    static void Write(JsonWriter& out, const std::map<std::string, T, Less>& map) {
+        FieldWriter writer(out);
+        out.Open('{');
+        for (const auto& [key, value] : map) writer(key, value);
+        out.Close('}');
+    }
+};
+
+template <class T>
+T Data::As() const {
+    T result{};
+    Codec<T>::Read(*this, result, {});
+    return result;
+}
+
+template <class T>
+std::string ToJson(const T& value) {
+    JsonWriter out;
+    Codec<T>::Write(out, value);
+    return out.Text();
+}
+
+/// Reads a stored record over `value`, leniently. False, with `value` untouched, when the text is no JSON object.
+template <class T>
+bool FromJson(std::string_view text, T& value) {
+    try {
+        Codec<T>::Read(Data::Parse(text, "record"), value, {.strict = false});
+        return true;
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
+}  // namespace velliora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "engine/core/Ambient.h"
+
+namespace velliora {
+
+class SettingsFile;
+
+/// The stored key-value settings. They live in memory, where a write costs no more than a map lookup, and reach the
+/// disk at a frame's end as one transaction: at once after `Commit`, otherwise within a second.
+class Settings : public Ambient<Settings> {
+public:
+    using Value = std::variant<std::int64_t, double, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    /// Keeps them in `folder`/save.db, or only in memory when `folder` is empty. Throws when the folder cannot be
+    /// written or another copy of the game is using it.
+    explicit Settings(const std::string& folder);
+    ~Settings();
+
+    // A key that is missing, or holds something of another kind, reads as the fallback.
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Asks for a commit at the end of this frame.
+    static void Commit();
+    /// Commits before it returns; false if that failed. Only for a whole state, when someone outside is about to be
+    /// told that it is safe.
+    static bool CommitNow();
+
+    void EndFrame(float realSeconds);
+
+private:
+    void Set(std::string_view key, Value value);
+    void Send();
+
+    std::unique_ptr<SettingsFile> file;
+    Values values;
+    std::set<std::string, std::less<>> changed;
+    float secondsSinceCommit = 0;
+    bool commitAsked = false;
+};
+
+}  // namespace velliora
