@@ -1,0 +1,63 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Random.h"
+#include "engine/data/Assets.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Settings.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+#include "engine/time/Tweens.h"
+
+namespace velliora {
+
+/// Each system may use those above it. The scenes come last, since behaviours use them all.
+struct Engine::Systems {
+    const EngineConfig config;
+
+    Device device{config.device};
+    WallClock wallClock{config.wallClock};
+    Random random{config.seed};
+    Time time{};
+    Assets assets{config.assetsFolder};
+    Settings settings{config.dataFolder};
+    Scheduler scheduler{};
+    Tweens tweens{};
+
+    Scenes scenes{};
+};
+
+Engine::Engine(const EngineConfig& config) : systems(std::make_unique<Systems>(config)) {}
+
+Engine::~Engine() = default;
+
+void Engine::Frame(float realSeconds) {
+    Systems& s = *systems;
+    s.time.BeginFrame(realSeconds);
+
+    while (s.time.TakeFixedStep()) {
+        s.scenes.RunFixedSteps();
+    }
+    s.scenes.RunFirstFrames();
+    s.scenes.RunSteps();
+    s.scheduler.RunCalls();
+    s.scheduler.RunRoutines();
+    s.tweens.Step();
+    s.scenes.RunLateSteps();
+    s.scheduler.RunEndOfFrame();
+
+    s.scenes.SwitchIfAsked();
+    s.scenes.FreeDestroyed();
+    s.settings.EndFrame(realSeconds);
+}
+
+void Engine::SetPaused(bool paused) {
+    systems->scenes.NotifyPause(paused);
+    Settings::CommitNow();
+}
+
+void Engine::Quit() {
+    systems->scenes.NotifyQuit();
+    Settings::CommitNow();
+}
+
+}  // namespace velliora
