@@ -14,6 +14,7 @@ struct Joint {
     std::string name;
     int parent = 0;  ///< Always comes earlier in the list.
     Vec3 pivot{0};
+    bool hidden = false;  ///< A prop: shrunk to nothing unless a clip shows it.
 };
 
 /// A named place on a model: a seat, a work position, the hand that holds a dish.
