@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/gfx/Image.h"
+#include "engine/gfx/gl/Framebuffer.h"
+
+namespace velliora {
+
+class MoverPass;
+struct ModelKey;
+
+/// Takes pictures of models, for the canvas to outline and keep in its atlas.
+class Icons {
+public:
+    explicit Icons(MoverPass& movers) : movers(movers) {}
+
+    /// A square of `side` pixels with premultiplied alpha. Changes the bound framebuffer and the GL mode.
+    Image Picture(ModelKey key, int side);
+
+private:
+    MoverPass& movers;
+    std::optional<gl::Framebuffer> smooth, plain;
+};
+
+}  // namespace velliora
