@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/gfx/gl/Framebuffer.h"
 
 namespace velliora {
@@ -16,7 +16,7 @@ public:
     explicit Icons(MoverPass& movers) : movers(movers) {}
 
     /// A square of `side` pixels with premultiplied alpha. Changes the bound framebuffer and the GL mode.
-    Image Picture(ModelKey key, int side);
+    Bitmap Picture(ModelKey key, int side);
 
 private:
     MoverPass& movers;

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 
 namespace velliora {
 namespace {
@@ -87,7 +87,7 @@ bool Window::IsMinimised() const {
     return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-void Window::SetIcon(const Image& icon) {
+void Window::SetIcon(const Bitmap& icon) {
     SDL_SetWindowIcon(window.get(), SurfaceOf(icon).get());
 }
 

@@ -8,7 +8,7 @@ struct SDL_Window;
 
 namespace velliora {
 
-struct Image;
+struct Bitmap;
 
 /// An OpenGL ES 3.0 context, current for as long as this object lives, and the window that it draws to.
 class Window {
@@ -21,7 +21,7 @@ public:
     /// In pixels.
     glm::ivec2 Size() const;
     bool IsMinimised() const;
-    void SetIcon(const Image& icon);
+    void SetIcon(const Bitmap& icon);
     void Present();
 
 private:

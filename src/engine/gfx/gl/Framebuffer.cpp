@@ -52,14 +52,14 @@ void Framebuffer::CopyToWindow() const {
     Blit(0);
 }
 
-Image Framebuffer::Read() const {
-    Image image(size);
+Bitmap Framebuffer::Read() const {
+    Bitmap bitmap(size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     for (int y = 0; y < size.y / 2; ++y) {
-        std::swap_ranges(&image.At(0, y), &image.At(0, y) + size.x, &image.At(0, size.y - 1 - y));
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + size.x, &bitmap.At(0, size.y - 1 - y));
     }
-    return image;
+    return bitmap;
 }
 
 void Framebuffer::Blit(unsigned target) const {

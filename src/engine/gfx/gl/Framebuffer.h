@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/gfx/gl/Handle.h"
 
 namespace velliora::gl {
@@ -20,7 +20,7 @@ public:
 
     void CopyTo(const Framebuffer& target) const;
     void CopyToWindow() const;
-    Image Read() const;
+    Bitmap Read() const;
 
     glm::ivec2 Size() const { return size; }
 

@@ -4,24 +4,24 @@
 
 namespace velliora::gl {
 
-Texture::Texture(glm::ivec2 size) : Texture(Image(size)) {}
+Texture::Texture(glm::ivec2 size) : Texture(Bitmap(size)) {}
 
-Texture::Texture(const Image& image) : size(image.size) {
+Texture::Texture(const Bitmap& bitmap) : size(bitmap.size) {
     GLuint name = 0;
     glGenTextures(1, &name);
     texture = Handle(name, [](GLuint old) { glDeleteTextures(1, &old); });
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void Texture::Write(glm::ivec2 corner, const Image& image) {
+void Texture::Write(glm::ivec2 corner, const Bitmap& bitmap) {
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
 }
 
 void Texture::Bind(int unit) const {

@@ -1,4 +1,4 @@
-#include "engine/gfx/Image.h"
+#include "engine/gfx/Bitmap.h"
 
 #include <SDL_image.h>
 
@@ -6,7 +6,7 @@
 
 namespace velliora {
 
-void Image::Blend(const Image& picture, glm::ivec2 corner) {
+void Bitmap::Blend(const Bitmap& picture, glm::ivec2 corner) {
     const glm::ivec2 from = glm::max(corner, 0);
     const glm::ivec2 to = glm::min(corner + picture.size, size);
     for (int y = from.y; y < to.y; ++y) {
@@ -17,17 +17,18 @@ void Image::Blend(const Image& picture, glm::ivec2 corner) {
     }
 }
 
-void Image::SavePng(const std::filesystem::path& file) const {
+void Bitmap::SavePng(const std::filesystem::path& file) const {
     const auto surface = SurfaceOf(*this);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
     }
 }
 
-std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> SurfaceOf(const Image& image) {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.size.x, image.size.y, 32,
-                                               image.size.x * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
-            SDL_FreeSurface};
+std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> SurfaceOf(const Bitmap& bitmap) {
+    return {
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.size.x, bitmap.size.y, 32,
+                                           bitmap.size.x * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface};
 }
 
 }  // namespace velliora
