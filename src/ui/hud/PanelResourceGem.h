@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace velliora {
+
+class Button;
+class Text;
+
+/// The HUD's gem counter, which leads to the shop.
+class PanelResourceGem : public Behaviour {
+public:
+    static inline Ref<PanelResourceGem> instance;
+
+    Ref<Text> txtGem;
+
+    void UpdateGem();
+    void GotoGemOffer();
+
+    void Bind(FieldReader& field) override;
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+private:
+    Ref<Button> goToGemOffers;
+};
+
+}  // namespace velliora
