@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "agents/staff/StaffID.h"
+#include "engine/core/Object.h"
+
+namespace velliora {
+
+class Node;
+
+/// How many workers of one kind a group has hired.
+struct StaffConfig {
+    StaffID staffID = StaffID::Chef;
+    int GroupID = 0;
+    std::vector<Ref<Node>>
+        staffPositions;  ///< The posts, in hiring order. They belong to the scene and are not stored.
+    int totalStaffCurrent = 0;
+
+    void Fields(auto& field) {
+        field("staffID", staffID);
+        field("GroupID", GroupID);
+        field("totalStaffCurrent", totalStaffCurrent);
+    }
+};
+
+}  // namespace velliora
