@@ -35,6 +35,8 @@ public:
     /// Every frame while shown, after routines and tweens.
     virtual void LateStep() {}
     virtual void OnHidden() {}
+    /// Its node was given another parent; a place in the world that is to be kept is restored after this.
+    virtual void OnReparented() {}
     virtual void OnDestroy() {}
     /// The application went to the background (true) or came back (false). Only while shown.
     virtual void OnPause(bool /*paused*/) {}
