@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/time/DateTime.h"
+
+namespace velliora {
+
+/// The restaurant's clock, shared by all worlds, and the measure of how long the player was away.
+class CustomTimeManager {
+public:
+    static constexpr int kOpeningHour = 6;
+
+    int dayInGame = 0;
+    int hours = 0;
+    int minutes = 0;
+    /// The real time of the last frame in which the clock ran: in any world, and in the event's.
+    std::optional<DateTime> trueDateOff;
+    std::optional<DateTime> trueDateOff_Christmas;
+    bool IsFastNight = false;
+    int DayRealPlayed = 0;
+
+    /// Reads the record, measures the absence and catches up, one game minute to a real second, raising nothing.
+    void LoadData();
+    /// Does nothing outside a world, or during the opening story.
+    void SaveData();
+    std::string GetJsonData() const;
+    /// Raises "PayCashPerHour" at each hour of the day, and "CloseRestaurant" at midnight.
+    void Update();
+
+    /// "07:05"
+    std::string ToString() const;
+    bool IsOffRestaurant() const { return hours < kOpeningHour; }
+    /// From 06:10 to 23:59.
+    bool IsAcceptCustomer() const;
+    /// From 06:10 to 19:59.
+    bool IsAcceptFamousCustomer() const;
+    /// From 20:00 to 05:59.
+    bool IsDark() const;
+
+    /// The seconds away that earn something.
+    int GetOfflineTime() const;
+    int GetOfflineTimeExactly() const { return offlineTime; }
+    /// "1d 02h 05m"
+    std::string FormatOfflineTimeToString() const;
+
+    void FastNight() { IsFastNight = true; }
+    void SkipNight();
+
+    void Fields(auto& field) {
+        field("dayInGame", dayInGame);
+        field("hours", hours);
+        field("minutes", minutes);
+        field("trueDateOff", trueDateOff);
+        field("trueDateOff_Christmas", trueDateOff_Christmas);
+        field("IsFastNight", IsFastNight);
+        field("DayRealPlayed", DayRealPlayed);
+    }
+
+private:
+    void CatchUp();
+    void WatchRealDate();
+    float GameSpeed() const;
+    void AddHour();
+
+    float seconds = 0;  ///< The part of the running game minute that has passed.
+    int offlineTime = 0;
+    int offlineTime_Christmas = 0;
+};
+
+}  // namespace velliora
