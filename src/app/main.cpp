@@ -1,11 +1,15 @@
 #include "app/Game.h"
 #include "engine/core/Log.h"
+#include "engine/window/Window.h"
+#include "engine/window/WindowLoop.h"
 
 int main(int argc, char** argv) {
     using namespace velliora;
     const Options options = ParseOptions(Program::Game, argc, argv);
     try {
+        Window window = Window::Open("Velliora", {options.width, options.height});
         Game game(options, WallClock::System);
+        RunInWindow(game.engine, window, "AppIcon");
         game.engine.Quit();
         return 0;
     } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 
+#include "drive/Screen.h"
 #include "engine/core/Format.h"
 
 namespace velliora {
@@ -46,6 +47,13 @@ bool Driver::Register(const std::string& name, Command command) {
 Driver::Driver(const Options& options)
     : now(options.now.value_or(WallClock::System())), options(options), game(options, [this] { return now; }) {
     Frame();
+}
+
+Driver::~Driver() = default;
+
+Screen& Driver::GetScreen() {
+    if (!screen) screen = std::make_unique<Screen>();
+    return *screen;
 }
 
 void Driver::Frame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "app/Game.h"
 
 namespace velliora {
+
+struct Screen;
 
 /// A command that cannot be done.
 struct CommandError : std::runtime_error {
@@ -37,6 +40,7 @@ public:
     static bool Register(const std::string& name, Command command);
 
     explicit Driver(const Options& options);
+    ~Driver();
 
     void Frame();
     void Wait(double seconds);
@@ -45,6 +49,8 @@ public:
     /// Moves the wall clock with no frame and no pause.
     void SetClock(DateTime time) { now = time; }
 
+    Screen& GetScreen();
+
     /// Carries out one line and returns its answer.
     std::string Run(std::string_view line);
     /// Carries out every line, printing the answers. An error names its line.
@@ -52,6 +58,9 @@ public:
 
     const Options options;
     Game game;
+
+private:
+    std::unique_ptr<Screen> screen;
 };
 
 }  // namespace velliora

@@ -11,7 +11,7 @@ namespace velliora {
 class Camera : public Behaviour {
 public:
     /// The camera that the world is drawn through: the one shown last, or none.
-    static Ref<Camera> Main();
+    static Ref<Camera> Main() { return instance; }
 
     /// The z of the result is the distance in front of the camera.
     Vec3 WorldToScreenPoint(Vec3 point) const;
@@ -31,6 +31,9 @@ public:
     bool orthographic = true;
     float orthographicSize = 20;  ///< Half the view's height.
     float fieldOfView = 60;       ///< Degrees from bottom to top.
+
+private:
+    static inline Ref<Camera> instance;
 };
 
 }  // namespace velliora

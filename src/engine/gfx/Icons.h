@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/gfx/Bitmap.h"
-#include "engine/gfx/gl/Framebuffer.h"
+#include "engine/gfx/Target.h"
 
 namespace velliora {
 
@@ -20,7 +18,7 @@ public:
 
 private:
     MoverPass& movers;
-    std::optional<gl::Framebuffer> smooth, plain;
+    Target target;
 };
 
 }  // namespace velliora

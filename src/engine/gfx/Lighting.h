@@ -12,13 +12,14 @@ class Node;
 ///     "Lighting": {"lamps": "Lamps"}
 class Lighting : public Behaviour {
 public:
+    static inline Ref<Lighting> instance;
+
     /// What is seen now, from 0 to 1: both fade towards what has been asked for.
     float Daylight() const { return daylight; }
     float Lamplight() const { return lamplight; }
 
     void Bind(FieldReader& field) override;
     void OnShown() override;
-    void OnHidden() override;
     void LateStep() override;
 
     float intensity = 1;  ///< 1 is day and 0 is night.

@@ -14,7 +14,8 @@ namespace velliora {
 ///     "ModelView": {"model": "Stove", "args": {"level": 3}, "colors": {"teal": "red"}}
 ///
 /// A model at rest is baked into the scenery with its shadow; it may still be moved, swapped or hidden now and then.
-/// Whatever does that all the time (a dish, a car, a door's leaf) says `"moving": true` and is never baked.
+/// Whatever does that all the time (a dish, a car, a door's leaf) says `"moving": true` and is never baked; nor is
+/// anything that hangs under it, or under a figure.
 class ModelView : public Behaviour {
 public:
     /// An empty name shows nothing.
@@ -28,8 +29,6 @@ public:
     std::vector<Marker> WorldMarkers(std::string_view name);
 
     void Bind(FieldReader& field) override;
-    void OnShown() override;
-    void OnHidden() override;
 
     bool moving = false;
     bool blobShadow = false;  ///< A soft shadow under a moving model.

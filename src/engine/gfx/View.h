@@ -5,6 +5,7 @@
 namespace velliora {
 
 struct Bounds;
+struct Mesh;
 
 /// Where a picture is taken from, and through what lens.
 struct View {
@@ -26,6 +27,9 @@ struct View {
 
     /// From the world to clip space.
     Mat4 Matrix() const;
+
+    /// Moves and sizes a square orthographic view so that it just holds a mesh placed by `matrix`.
+    void Fit(const Mesh& mesh, const Mat4& matrix);
 };
 
 /// Whether any of a box may show through `View::Matrix()`.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/gfx/gl/Framebuffer.h"
+
+namespace velliora {
+
+/// Somewhere to draw a picture of any size, anti-aliased or not. Keeps its buffers while the size stays.
+class Target {
+public:
+    /// Binds a cleared buffer.
+    void Begin(glm::ivec2 size, bool antiAlias, glm::vec4 background);
+    /// Binds and returns the plain buffer with the picture in it, to be drawn over, read or shown.
+    const gl::Framebuffer& Resolve();
+
+private:
+    std::optional<gl::Framebuffer> plain, smooth;
+};
+
+}  // namespace velliora

@@ -1,0 +1,73 @@
+#include "engine/gfx/bake/Grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velliora {
+
+Grid::Grid(const Area& area, float cellsPerUnit, float value)
+    : cellsPerUnit(cellsPerUnit),
+      corner(glm::floor(area.min * cellsPerUnit)),
+      size(glm::max(glm::ceil(area.max * cellsPerUnit) - corner, 2.0f)) {
+    values.assign(static_cast<std::size_t>(size.x) * size.y, value);
+}
+
+float Grid::Nearest(Vec2 point) const {
+    const Vec2 cell = Locate(point);
+    return At(std::clamp(static_cast<int>(cell.x), 0, size.x - 1), std::clamp(static_cast<int>(cell.y), 0, size.y - 1));
+}
+
+float Grid::Interpolated(Vec2 point) const {
+    const Vec2 cell = Locate(point) - 0.5f;
+    const int x = std::clamp(static_cast<int>(cell.x), 0, size.x - 2);
+    const int y = std::clamp(static_cast<int>(cell.y), 0, size.y - 2);
+    const float across = cell.x - static_cast<float>(x);
+    return glm::mix(glm::mix(At(x, y), At(x + 1, y), across), glm::mix(At(x, y + 1), At(x + 1, y + 1), across),
+                    cell.y - static_cast<float>(y));
+}
+
+void Grid::Raise(Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a;
+    const Vec3 ac = c - a;
+    const float doubleArea = ab.x * ac.y - ab.y * ac.x;
+    if (doubleArea < 1e-5f) return;
+
+    // The cells whose centres lie in the triangle's box.
+    const auto firstCell = [](float edge) { return static_cast<int>(std::max(edge, 0.0f) + 0.5f); };
+    const auto endCell = [](float edge, int limit) { return std::min(static_cast<int>(edge + 0.5f), limit); };
+    const int left = firstCell(std::min({a.x, b.x, c.x}));
+    const int right = endCell(std::max({a.x, b.x, c.x}), size.x);
+    const int end = endCell(std::max({a.y, b.y, c.y}), size.y);
+    for (int y = firstCell(std::min({a.y, b.y, c.y})); y < end; ++y) {
+        const float dy = static_cast<float>(y) + 0.5f - a.y;
+        for (int x = left; x < right; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - a.x;
+            const float u = dx * ac.y - dy * ac.x;
+            const float v = ab.x * dy - ab.y * dx;
+            if (u < 0 || v < 0 || u + v > doubleArea) continue;
+            At(x, y) = std::max(At(x, y), a.z + (u * ab.z + v * ac.z) / doubleArea);
+        }
+    }
+}
+
+void Grid::Blur(int radius) {
+    constexpr int kPasses = 4;  // each way twice: two box blurs come close to a bell
+    for (int pass = 0; pass < kPasses; ++pass) BlurRowsAndTranspose(radius);
+}
+
+void Grid::BlurRowsAndTranspose(int radius) {
+    std::vector<float> blurred(values.size());
+    const float share = 1.0f / static_cast<float>(2 * radius + 1);
+    for (int y = 0; y < size.y; ++y) {
+        float sum = 0;
+        for (int x = -radius; x <= radius; ++x) sum += At(std::clamp(x, 0, size.x - 1), y);
+        for (int x = 0; x < size.x; ++x) {
+            blurred[static_cast<std::size_t>(x) * size.y + y] = sum * share;
+            sum += At(std::min(x + radius + 1, size.x - 1), y) - At(std::max(x - radius, 0), y);
+        }
+    }
+    values = std::move(blurred);
+    size = {size.y, size.x};
+}
+
+}  // namespace velliora
