@@ -81,7 +81,7 @@ public:
     template <class T, class... Arguments>
     T* Add(Arguments&&... arguments) {
         T* behaviour = Attach<T>(std::forward<Arguments>(arguments)...);
-        WakeBehaviours();
+        WakeLastBehaviour();
         return behaviour;
     }
     /// Adds a behaviour whose hooks wait for `Wake`, so that it can be set up first.
@@ -133,7 +133,7 @@ private:
     friend class Scenes;
 
     void Adopt(std::unique_ptr<Behaviour> behaviour, unsigned steps);
-    void WakeBehaviours();
+    void WakeLastBehaviour();
     std::unique_ptr<Node> Detach();
     void RefreshShown();
     void SpreadShown(std::vector<Behaviour*>& affected);

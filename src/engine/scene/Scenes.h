@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/core/Ambient.h"
 #include "engine/core/Signal.h"
+#include "engine/data/Data.h"
 #include "engine/scene/Node.h"
 
 namespace velliora {
@@ -40,6 +42,9 @@ public:
         return found ? found : Root()->GetInChildren<T>();
     }
 
+    /// A template, expanded. Each is worked out once for a scene.
+    Data Description(std::string_view name, const Data& arguments = {});
+
     /// After a scene's creation hooks, before its first frame.
     Signal<> loaded;
 
@@ -70,6 +75,8 @@ private:
     std::string activeName;
     std::optional<std::string> prepared;
     std::optional<std::string> requested;
+
+    std::map<std::string, Data> descriptions;
 
     std::vector<Ref<Behaviour>> awaitingFirstFrame;
     std::vector<Behaviour*> steppers;

@@ -18,6 +18,8 @@ Node* Instantiate(std::string_view name, Node* parent = nullptr, const Data& arg
 Node* InstantiateAsleep(std::string_view name, Node* parent = nullptr, const Data& arguments = {});
 /// Builds a node, asleep, from a description that is already expanded.
 Node* BuildNode(const Data& description, Node* parent);
+/// The same, onto a node that exists.
+void BuildInto(Node& node, const Data& description);
 bool HasTemplate(std::string_view name);
 
 [[noreturn]] void FailMissingBehaviour(const Node& node, const char* wanted);
