@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "event/EventDataAsset.h"
 
 namespace velliora {
+
+struct TimeSpan;
 
 /// The player's progress on one mission.
 struct ChristmasEventProcess {
@@ -102,7 +105,8 @@ private:
     static constexpr int eventTimeDay = 5;
     static constexpr int kDefaultWaitMinutes = 30;
 
-    const EventData& Event() const;
+    /// Negative before the start; nothing unless the event is scheduled and not closed for good.
+    std::optional<TimeSpan> SinceStart() const;
     void CheckEndedEvent();
 
     EventID _EventID = EventID::Christmas;

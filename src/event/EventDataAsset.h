@@ -51,8 +51,6 @@ struct EventDataAsset {
     const EventData* GetEventData(EventID eventID) const;
     /// Puts the first event's customer missions back to those that the game ships with.
     void LoadRewardChristmas();
-    /// Brings each reward's outfit and character flags in line with its type.
-    void RefreshRewards();
 
     void Fields(auto& field) { field("Events", Events); }
 };

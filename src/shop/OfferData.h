@@ -15,13 +15,13 @@ NAMED_ENUM(TabName, Normal, OfflineTime, Financial, Chest, Gems, Sale, Suggest, 
 
 /// One thing that the shop sells.
 struct OfferData {
-    std::string icon = {};
-    std::string titleDeal = {};
+    std::string icon;
+    std::string titleDeal;
     int titleDealLocalizeID = 0;
     OfferID offerID{};
-    std::vector<ItemReward> itemRewards = {};
-    float price = 0;             ///< Dollars for a store product, otherwise gems.
-    std::string productID = {};  ///< Empty for what the store does not sell.
+    std::vector<ItemReward> itemRewards;
+    float price = 0;        ///< Dollars for a store product, otherwise gems.
+    std::string productID;  ///< Empty for what the store does not sell.
     bool isSaleOff = false;
     double timeExits = 0;
 

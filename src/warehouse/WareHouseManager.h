@@ -9,7 +9,7 @@ namespace velliora {
 
 /// One item on the board. Its cell is not kept.
 struct WareHouseMaterialSave {
-    WareHouseMaterialType wareHouseMaterialType = WareHouseMaterialType::Biscuit;
+    WareHouseMaterialType wareHouseMaterialType{-1};  ///< No kind, until one is read.
     int level = 1;
 
     bool operator==(const WareHouseMaterialSave&) const = default;

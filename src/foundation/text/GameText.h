@@ -22,6 +22,10 @@ public:
     static const std::string& GetTextByID(int id);
     /// The same in upper case.
     static std::string GetUpperTextByID(int id);
+    static std::string GetTextOr(int id, const std::string& fallback) {
+        const std::string& text = GetTextByID(id);
+        return text.empty() ? fallback : text;
+    }
     static std::string RoomIDToString(RoomID roomID);
     /// The name of a value of one of the rooms' item-type enumerations, or nothing.
     template <class T>

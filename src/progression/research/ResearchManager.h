@@ -7,9 +7,12 @@
 
 namespace velliora {
 
+/// What a stored entry holds when its recipe cannot be read, so that it is not taken for a real one.
+inline constexpr ResearchName kNoRecipe{-1};
+
 /// The level that the player has reached in a recipe.
 struct ResearchSave {
-    ResearchName researchName = ResearchName::HotDogs;
+    ResearchName researchName = kNoRecipe;
     int level = 1;
 
     void Fields(auto& field) {
@@ -20,9 +23,11 @@ struct ResearchSave {
 
 /// A research under way.
 struct CurrentResearch {
-    ResearchName researchName = ResearchName::HotDogs;
+    ResearchName researchName = kNoRecipe;
     ResearchType researchDepend = ResearchType::DefaultFood;
     std::string timeEnd;
+
+    bool operator==(const CurrentResearch&) const = default;
 
     void Fields(auto& field) {
         field("researchName", researchName);
@@ -119,11 +124,12 @@ private:
     void UnlockDefaultResearch();
     void Grant(ResearchName name);
     void RaiseLevel(ResearchName name);
+    void GrantPack(bool& isBought);
     int PackCount() const { return (IBRP1 ? 1 : 0) + (IBRP2 ? 1 : 0); }
     std::vector<const Recipe*> GetResearched(ResearchType family) const;
     const Recipe* PickOrder(ResearchType family) const;
 
-    ResearchName researchOnShowDetail = ResearchName::HotDogs;
+    ResearchName researchOnShowDetail = kNoRecipe;
 };
 
 }  // namespace velliora

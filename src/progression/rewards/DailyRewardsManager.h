@@ -22,6 +22,7 @@ private:
     static constexpr const char* keyDay = "DailyRewardDay";
     static constexpr const char* keyDayOfYear = "DayOfYear";
 
+    void StartCycle();
     void SaveDay(int day);
     void IncreaseDayPrefs();
     int GetDayOfYearPrefs() const;

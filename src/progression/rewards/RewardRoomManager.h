@@ -13,7 +13,7 @@ NAMED_ENUM(RewardRoomType, Stage_1, Stage_2);
 
 /// A stage reward that has been paid.
 struct RewardRoom {
-    RoomID roomID{};
+    RoomID roomID{-1};  ///< No room, until one is read.
     RewardRoomType type = RewardRoomType::Stage_1;
     int world = 1;
 

@@ -1,0 +1,179 @@
+#include "event/ChristmasEventManager.h"
+
+#include <climits>
+
+#include "engine/core/Find.h"
+#include "engine/core/Format.h"
+#include "engine/storage/Settings.h"
+#include "engine/time/DateTime.h"
+#include "foundation/numbers/TimeUtil.h"
+#include "foundation/profile/ProfileManager.h"
+#include "foundation/profile/StoredRecord.h"
+#include "services/remote/Keys.h"
+#include "services/remote/TovelFirebaseManager.h"
+#include "ui/UIManager.h"
+
+namespace velliora {
+namespace {
+
+constexpr const char* kKey = "SpecialEventManagerSave";
+/// How long the progress outlives the event.
+constexpr int kGraceDays = 1;
+
+const EventData& EventOf(EventID id) {
+    return *ProfileManager::Config().eventDataConfig->GetEventData(id);
+}
+
+/// Gives each mission one entry, matched by position. A claim stands only while `progress` still meets its target.
+void FitToMissions(std::vector<ChristmasEventProcess>& entries, const std::vector<MissionTarget>& missions,
+                   int progress) {
+    std::erase_if(entries, [&](const ChristmasEventProcess& entry) {
+        return !FindBy(missions, &MissionTarget::missionID, entry.missionID);
+    });
+    entries.resize(missions.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i].missionID = missions[i].missionID;
+        if (entries[i].isClaimed) entries[i].isClaimed = entries[i].IsClaimable(progress);
+    }
+}
+
+std::string DaysHoursMinutes(TimeSpan span) {
+    return FormatText("{0}d {1}h {2}m", span.Days(), FormatPadded(span.Hours(), 2), FormatPadded(span.Minutes(), 2));
+}
+
+}  // namespace
+
+bool ChristmasEventProcess::IsClaimable(int process) {
+    currentProcess = process;
+    return process >= GetTarget();
+}
+
+int ChristmasEventProcess::GetTarget() const {
+    const MissionTarget* mission = EventOf(EventID::Christmas).GetMissionByID(missionID);
+    return mission ? mission->checkPoint : INT_MAX;
+}
+
+void ChristmasEventManager::LoadData(EventID eventID) {
+    _EventID = eventID;
+    LoadRecord(kKey, *this);
+    dayShowNotify = maxCutomerOffline = maxHoursOffline = 0;
+    if (!DateTime::Parse(strStartDate)) strStartDate.clear();
+    InitEvent();
+    CheckEndedEvent();
+}
+
+void ChristmasEventManager::SaveData() {
+    SaveRecord(kKey, *this);
+}
+
+std::string ChristmasEventManager::GetJsonData() const {
+    return Settings::GetString(kKey);
+}
+
+void ChristmasEventManager::InitEvent() {
+    incomeEventTime = kDefaultWaitMinutes;
+    IsActive = true;
+    FitToMissions(missionStars, EventOf(_EventID).missionStars, GetStarRoomEvent());
+    FitToMissions(missionCustomers, EventOf(_EventID).missionCustomers, totalCustomer);
+}
+
+void ChristmasEventManager::CheckEndedEvent() {
+    const auto elapsed = SinceStart();
+    if (!elapsed || *elapsed <= TimeSpan::FromDays(eventTimeDay + kGraceDays)) return;
+    IsActive = false;
+    ResetData();
+}
+
+void ChristmasEventManager::ResetData() {
+    missionStars.clear();
+    missionCustomers.clear();
+    totalCustomer = 0;
+    gemEarned = 0;
+    cashEarned = 0;
+    SaveData();
+    ProfileManager::PlayerData().ResetEvent();
+}
+
+void ChristmasEventManager::GetRemoteEventTime() {
+    incomeEventTime = kDefaultWaitMinutes;
+    if (!TovelFirebaseManager::Instance) return;
+    const auto minutes = ParseInt(
+        TovelFirebaseManager::Instance->GetConfigValue(Tovel::Keys::key_remote_christmas_wait_time).StringValue());
+    if (!minutes) return;
+    const DateTime start = DateTime::Now() + TimeSpan::FromMinutes(*minutes);
+    if (start > DateTime::Min() && start < DateTime::Max()) incomeEventTime = *minutes;
+}
+
+void ChristmasEventManager::TriggerIncomingEvent() {
+    if (IsActive && strStartDate.empty())
+        strStartDate = (DateTime::Now() + TimeSpan::FromMinutes(incomeEventTime)).ToString();
+}
+
+void ChristmasEventManager::CloseEvent() {
+    UIManager::instance->ShowPanelViewProcess();
+}
+
+std::optional<TimeSpan> ChristmasEventManager::SinceStart() const {
+    const auto start = DateTime::Parse(strStartDate);
+    return IsActive && start ? std::optional(DateTime::Now() - *start) : std::nullopt;
+}
+
+bool ChristmasEventManager::IsHasEvent() const {
+    const auto elapsed = SinceStart();
+    return elapsed && *elapsed >= TimeSpan{} && *elapsed < TimeSpan::FromDays(eventTimeDay);
+}
+
+bool ChristmasEventManager::IsInCommingEvent() const {
+    const auto elapsed = SinceStart();
+    return elapsed && *elapsed >= TimeSpan::FromDays(-1) && *elapsed <= TimeSpan::FromDays(eventTimeDay);
+}
+
+bool ChristmasEventManager::IsPlayingEvent() const {
+    return ProfileManager::PlayerData().selectedWorld == GetRequireMapLevel();
+}
+
+int ChristmasEventManager::GetRequireMapLevel() const {
+    return EventOf(_EventID).selectedWorld;
+}
+
+int ChristmasEventManager::GetStarRoomEvent() const {
+    return ProfileManager::PlayerData().GetStarWorld(GetRequireMapLevel());
+}
+
+std::string ChristmasEventManager::RemainTimeToString() const {
+    const TimeSpan length = TimeSpan::FromDays(eventTimeDay);
+    const TimeSpan left = length - SinceStart().value_or(length);
+    if (left.TotalDays() >= 1) return DaysHoursMinutes(left);
+    if (left.TotalHours() >= 1) return FormatText("{0}h {1}m", left.Hours(), FormatPadded(left.Minutes(), 2));
+    return FormatText("{0}m {1}s", left.Minutes(), FormatPadded(left.Seconds(), 2));
+}
+
+std::string ChristmasEventManager::RemainIncomingTimeToString() const {
+    const TimeSpan left = TimeSpan{} - SinceStart().value_or(TimeSpan{});
+    if (left.Days() > 0) return DaysHoursMinutes(left) + " ";
+    return TimeUtil::RemainTimeToString(static_cast<float>(left.TotalSeconds())) + " ";
+}
+
+void ChristmasEventManager::IncreaseCustomerServe(int amount) {
+    totalCustomer = SaturatingAdd(totalCustomer, amount);
+}
+
+void ChristmasEventManager::AddGemEarned(int value) {
+    gemEarned = SaturatingAdd(gemEarned, value);
+}
+
+void ChristmasEventManager::OnClaimEvent(int missionID) {
+    for (auto* entries : {&missionStars, &missionCustomers}) {
+        for (ChristmasEventProcess& entry : *entries) {
+            if (entry.missionID == missionID) entry.isClaimed = true;
+        }
+    }
+    SaveData();
+}
+
+void ChristmasEventManager::SetEventPassKey(bool unlock) {
+    eventPassKeyUnlock = unlock;
+    SaveData();
+}
+
+}  // namespace velliora

@@ -1,0 +1,21 @@
+#include "progression/RealTime.h"
+
+#include "engine/time/DateTime.h"
+#include "engine/time/Time.h"
+
+namespace velliora {
+
+std::string DateIn(double seconds) {
+    return (DateTime::Now() + TimeSpan::FromSeconds(seconds)).ToString();
+}
+
+double SecondsSince(std::string_view date) {
+    const auto moment = DateTime::Parse(date);
+    return moment ? (DateTime::Now() - *moment).TotalSeconds() : 0;
+}
+
+float RealDeltaWhileRunning() {
+    return Time::Delta() > 0 ? Time::UnscaledDelta() : 0;
+}
+
+}  // namespace velliora

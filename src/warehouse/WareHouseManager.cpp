@@ -1,0 +1,179 @@
+#include "warehouse/WareHouseManager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/Format.h"
+#include "engine/storage/Settings.h"
+#include "engine/time/DateTime.h"
+#include "foundation/profile/StoredRecord.h"
+#include "progression/RealTime.h"
+
+namespace velliora {
+namespace {
+
+constexpr const char* kKey = "WareHouseManager";
+constexpr double kEnergyRefillSeconds = 180;
+constexpr double kCreateCooldownSeconds = 180;
+constexpr int kEnergyWorthANotice = 20;
+
+/// In the order of WareHouseMaterialType.
+constexpr std::array kCreateSaves = {&WareHouseManager::biscuitCreateSave, &WareHouseManager::melonCreateSave,
+                                     &WareHouseManager::candyCreateSave, &WareHouseManager::sushiCreateSave,
+                                     &WareHouseManager::potatoCreateSave};
+
+bool IsKind(WareHouseMaterialType type) {
+    return static_cast<std::size_t>(type) < kCreateSaves.size();
+}
+
+auto* CreateSaveOf(auto& manager, WareHouseMaterialType type) {
+    return IsKind(type) ? &(manager.*kCreateSaves[static_cast<std::size_t>(type)]) : nullptr;
+}
+
+WHTabCreateSave Rested() {
+    return {.countCreate = WareHouseManager::countCreateMax};
+}
+
+bool IsUnreadable(const std::string& date) {
+    return !date.empty() && !DateTime::Parse(date);
+}
+
+}  // namespace
+
+void WareHouseManager::LoadData() {
+    for (const auto save : kCreateSaves) this->*save = Rested();
+    if (!LoadRecord(kKey, *this)) return SaveData();
+    MendRecord();
+    RefillForTimeAway();
+}
+
+void WareHouseManager::MendRecord() {
+    std::erase_if(wareHouseMaterialSaves,
+                  [](const WareHouseMaterialSave& item) { return !IsKind(item.wareHouseMaterialType); });
+    for (WareHouseMaterialSave& item : wareHouseMaterialSaves)
+        item.level = std::clamp(item.level, 1, WareHouseDataConfig::kTopLevel);
+    for (const auto member : kCreateSaves) {
+        WHTabCreateSave& save = this->*member;
+        if (IsUnreadable(save.strTimeTarget)) save = Rested();
+        save.countCreate = std::clamp(save.countCreate, 0, countCreateMax);
+    }
+    wareHouseChest = std::max(wareHouseChest, 0);
+}
+
+void WareHouseManager::RefillForTimeAway() {
+    if (currentEnergy >= countEnergyMax) return;
+    if (targetTimeAddEnergy.empty()) {
+        currentEnergy = countEnergyMax;
+    } else {
+        // The unit of the target itself comes with the first frame.
+        ChangeCurrentEnergy(ToInt(SecondsSince(targetTimeAddEnergy) / kEnergyRefillSeconds), false);
+    }
+}
+
+void WareHouseManager::SaveData() {
+    SaveRecord(kKey, *this);
+}
+
+std::string WareHouseManager::GetJsonData() const {
+    return Settings::GetString(kKey);
+}
+
+void WareHouseManager::Update() {
+    if (currentEnergy >= countEnergyMax) {
+        timeRemaining = 0;
+        return;
+    }
+    if (targetTimeAddEnergy.empty()) {
+        currentEnergy = countEnergyMax;
+        return;
+    }
+    timeRemaining = static_cast<float>(SecondsUntil(targetTimeAddEnergy));
+    if (timeRemaining > 0) return;
+    ChangeCurrentEnergy(1, false);
+    if (currentEnergy < countEnergyMax) SetTimeTargetAddEnergy();
+}
+
+void WareHouseManager::AddWareHouseMaterialSaves(const WareHouseMaterial& material, int level) {
+    AddWareHouseMaterialSaves(material.wareHouseMaterialType, level);
+}
+
+void WareHouseManager::AddWareHouseMaterialSaves(WareHouseMaterialType type, int level) {
+    wareHouseMaterialSaves.push_back({type, level});
+}
+
+void WareHouseManager::RemoveWareHouseMaterialSaves(WareHouseMaterialType type, int level) {
+    const auto item = std::ranges::find(wareHouseMaterialSaves, WareHouseMaterialSave{type, level});
+    if (item == wareHouseMaterialSaves.end()) return;
+    wareHouseMaterialSaves.erase(item);
+    SaveData();
+}
+
+void WareHouseManager::LevelUpWareHouseMaterial(WareHouseMaterialType type, int level) {
+    const auto item = std::ranges::find(wareHouseMaterialSaves, WareHouseMaterialSave{type, level});
+    if (item == wareHouseMaterialSaves.end()) return;
+    ++item->level;
+    SaveData();
+}
+
+bool WareHouseManager::IsMaxLevel(WareHouseMaterialType type, int level) const {
+    return IsKind(type) && level > WareHouseDataConfig::kTopLevel;
+}
+
+const std::vector<WareHouseMaterialSave>& WareHouseManager::GetListMaterialsSaver() {
+    std::ranges::stable_sort(wareHouseMaterialSaves, std::greater{}, &WareHouseMaterialSave::level);
+    return wareHouseMaterialSaves;
+}
+
+int WareHouseManager::GetCountCreate(WareHouseMaterialType type) const {
+    const WHTabCreateSave* save = CreateSaveOf(*this, type);
+    return save ? save->countCreate : 0;
+}
+
+void WareHouseManager::ChangeCountCreate(WareHouseMaterialType type, int value) {
+    if (WHTabCreateSave* save = CreateSaveOf(*this, type))
+        save->countCreate = std::clamp(SaturatingAdd(save->countCreate, value), 0, countCreateMax);
+    SaveData();
+}
+
+void WareHouseManager::ResetCountCreate(WareHouseMaterialType type) {
+    if (WHTabCreateSave* save = CreateSaveOf(*this, type)) *save = Rested();
+    SaveData();
+}
+
+void WareHouseManager::SetTargetTime(WareHouseMaterialType type) {
+    if (WHTabCreateSave* save = CreateSaveOf(*this, type)) save->strTimeTarget = DateIn(kCreateCooldownSeconds);
+    SaveData();
+}
+
+std::string WareHouseManager::GetTargetTime(WareHouseMaterialType type) const {
+    const WHTabCreateSave* save = CreateSaveOf(*this, type);
+    return save ? save->strTimeTarget : "";
+}
+
+void WareHouseManager::ChangeCurrentEnergy(int value, bool overMax) {
+    currentEnergy = std::max(SaturatingAdd(currentEnergy, value), 0);
+    moreThanEnergyMax = (moreThanEnergyMax || overMax) && currentEnergy >= countEnergyMax;
+    if (!moreThanEnergyMax) currentEnergy = std::min(currentEnergy, countEnergyMax);
+    SaveData();
+}
+
+void WareHouseManager::UsingEnergy() {
+    if (currentEnergy == countEnergyMax) SetTimeTargetAddEnergy();
+    ChangeCurrentEnergy(-1, false);
+}
+
+void WareHouseManager::SetTimeTargetAddEnergy() {
+    targetTimeAddEnergy = DateIn(kEnergyRefillSeconds);
+    SaveData();
+}
+
+void WareHouseManager::ChangeWareHouseChest(int value) {
+    wareHouseChest = SaturatingAdd(wareHouseChest, value);
+    SaveData();
+}
+
+bool WareHouseManager::IsHasNotify() const {
+    return wareHouseChest > 0 || currentEnergy >= kEnergyWorthANotice;
+}
+
+}  // namespace velliora
