@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/data/Assets.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Scheduler.h"
@@ -22,6 +24,8 @@ struct Engine::Systems {
     Settings settings{config.dataFolder};
     Scheduler scheduler{};
     Tweens tweens{};
+    NavMesh navMesh{};
+    Physics physics{};
 
     Scenes scenes{};
 };
@@ -36,6 +40,7 @@ void Engine::Frame(float realSeconds) {
 
     while (s.time.TakeFixedStep()) {
         s.scenes.RunFixedSteps();
+        s.physics.FindContacts();
     }
     s.scenes.RunFirstFrames();
     s.scenes.RunSteps();
