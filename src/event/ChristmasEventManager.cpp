@@ -95,10 +95,13 @@ void ChristmasEventManager::ResetData() {
 }
 
 void ChristmasEventManager::GetRemoteEventTime() {
+    const TovelFirebaseManager* remote = TovelFirebaseManager::Instance;
+    SetWaitTime(remote ? remote->GetConfigValue(Tovel::Keys::key_remote_christmas_wait_time).StringValue() : "");
+}
+
+void ChristmasEventManager::SetWaitTime(std::string_view minutesText) {
     incomeEventTime = kDefaultWaitMinutes;
-    if (!TovelFirebaseManager::Instance) return;
-    const auto minutes = ParseInt(
-        TovelFirebaseManager::Instance->GetConfigValue(Tovel::Keys::key_remote_christmas_wait_time).StringValue());
+    const auto minutes = ParseInt(minutesText);
     if (!minutes) return;
     const DateTime start = DateTime::Now() + TimeSpan::FromMinutes(*minutes);
     if (start > DateTime::Min() && start < DateTime::Max()) incomeEventTime = *minutes;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "event/EventDataAsset.h"
@@ -54,6 +55,8 @@ public:
 
     /// Reads how long after being scheduled the event starts.
     void GetRemoteEventTime();
+    /// Anything but a whole number of minutes that the calendar can hold means the default.
+    void SetWaitTime(std::string_view minutesText);
     /// Schedules the event, unless that has been done before.
     void TriggerIncomingEvent();
     /// Opens the summary of results.
