@@ -20,6 +20,8 @@ public:
     void SetNavigating(bool isOn);
     bool IsNavigating() const;
     void SetWalkingSpeed(float unitsPerSecond);
+    /// How far short of its goal a walk ends.
+    void SetStoppingDistance(float distance);
 
     /// Stops navigating and appears there.
     void PlaceAt(Vec3 point);
@@ -46,9 +48,6 @@ public:
     bool IsMoving = false;
     bool IsSit = false;
     Vec3 lastPosInNavmesh{0};
-
-protected:
-    static bool IsGamePaused();
 };
 
 }  // namespace velliora

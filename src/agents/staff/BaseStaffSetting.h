@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "agents/staff/BaseStaffData.h"
@@ -23,7 +24,7 @@ public:
     virtual int GetTotalStaff() const { return staffData.TotalStaff; }
     /// The most that may be hired as things stand.
     virtual int GetTotalStaffAvaiableHire() const { return staffData.TotalStaff; }
-    virtual int GetTotalStaffCurrent() const { return config.totalStaffCurrent; }
+    virtual int GetTotalStaffCurrent() const { return config->totalStaffCurrent; }
     virtual int GetSalaryPerHour() const { return staffData.salaryPerStaff; }
     void TriggerUpdateStaff() const;
 
@@ -33,13 +34,13 @@ public:
 
     void Bind(FieldReader& field) override;
 
-    StaffConfig config;
+    const std::shared_ptr<StaffConfig> config = std::make_shared<StaffConfig>();  ///< Shared with the room record.
     BaseStaffData staffData;
     std::vector<Ref<Node>> listStaffTrans;  ///< The workers, in placing order.
 
 protected:
     virtual bool IsPostReady(int /*post*/) const { return true; }
-    int PostCount() const { return static_cast<int>(config.staffPositions.size()); }
+    int PostCount() const { return static_cast<int>(config->staffPositions.size()); }
 
 private:
     void SetHiredCount(int count);
