@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Controllers.h"
 #include "engine/core/Random.h"
 #include "engine/data/Assets.h"
+#include "engine/model/Models.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
@@ -21,6 +23,8 @@ struct Engine::Systems {
     Random random{config.seed};
     Time time{};
     Assets assets{config.assetsFolder};
+    Models models{};
+    Controllers controllers{};
     Settings settings{config.dataFolder};
     Scheduler scheduler{};
     Tweens tweens{};

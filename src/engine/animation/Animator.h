@@ -9,6 +9,7 @@
 
 namespace velliora {
 
+class NodeRig;
 class Playback;
 
 /// Plays the clips that a controller under assets/animation picks from the parameters. It moves the joints of the
@@ -43,12 +44,11 @@ public:
     const Playback& GetPlayback() const { return *playback; }
 
     void Bind(FieldReader& field) override;
+    void OnCreate() override;
     void Step() override;
     void OnHidden() override;
 
 private:
-    class NodeRig;
-
     std::unique_ptr<Playback> playback;
     std::unique_ptr<NodeRig> rig;
     bool unscaledTime = false;

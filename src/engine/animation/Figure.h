@@ -11,13 +11,12 @@
 
 namespace velliora {
 
-class Animator;
 struct Model;
 
 /// A jointed model put together from swappable ones (a head, a body, an outfit) and posed by the node's `Animator`.
 /// A child node named after one of its markers is a socket: it follows that marker, with whatever hangs under it.
 ///
-///     "Figure": {"wear": {"head": "Head_M1", "body": "Body_M1"}, "colors": {"skin": ["skin1", "skin2"]}}
+///     "Figure": {"wear": {"head": "Head_M1", "body": "Body_M1"}, "colors": {"skin": ["skinLight", "skinTan"]}}
 ///
 /// Nothing is built or posed until it is drawn, so a socket's place is for show and never for the rules.
 class Figure : public Behaviour {

@@ -6,17 +6,16 @@
 #include <string_view>
 
 #include "engine/core/Ambient.h"
+#include "engine/data/Data.h"
 #include "engine/model/Model.h"
 
 namespace velliora {
-
-class Palette;
 
 /// Everything that tells one built model from another.
 struct ModelKey {
     std::string name;                             ///< A definition under assets/models.
     std::map<std::string, std::string> args{};    ///< Its parameters, each as JSON text; set them with `With`.
-    std::map<std::string, std::string> colors{};  ///< Palette names that it recolours: {"skin", "skin2"}.
+    std::map<std::string, std::string> colors{};  ///< Palette names that it recolours: {"skin", "skinTan"}.
     std::string palette{};                        ///< Empty for the current world's.
     int detail = 1;                               ///< 2 doubles the segments of round shapes, for icons.
 
@@ -30,21 +29,19 @@ struct ModelKey {
 class Models : public Ambient<Models> {
 public:
     Models();
-    ~Models();
 
     /// An unknown name or a broken definition throws, with the file and the path in it.
     static std::shared_ptr<const Model> Load(const ModelKey& key);
+    /// The same without the cache, for a model that is used once.
+    static Model Build(const ModelKey& key);
     static bool Has(std::string_view name);
 
-    /// Chooses the palette of the models loaded from now on; each world has its own in assets/palettes.json.
+    /// Chooses the palette of the models loaded from now on; each world may have its own in assets/world_palettes.json.
     static void UsePalette(std::string_view name);
-    static const Palette& CurrentPalette();
 
 private:
-    const Palette& PaletteNamed(const std::string& name);
-
     std::string currentPalette;
-    std::map<std::string, std::unique_ptr<Palette>> palettes;
+    Data worldPalettes;
     std::map<ModelKey, std::shared_ptr<const Model>> cache;
 };
 
