@@ -19,6 +19,8 @@ public:
     void HoldSeat(std::shared_ptr<TablePosition> seat);
     void CallWaiterToSeat();
     void FreeSeat();
+    /// After an upgrade: moves over to the new place if the old one was reached, else walks there.
+    void MoveToReplacement(const Node& place);
 
     bool GetIsOnTable() const override { return IsOnTable; }
     std::shared_ptr<TablePosition> ResolveSeat() override;

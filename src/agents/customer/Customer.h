@@ -61,8 +61,6 @@ public:
     bool SpendTime(float seconds);
     /// Gets up and puts the ring and the order away.
     void StandUp();
-    /// After an upgrade: sits on the new chair if the old one was reached, else walks there.
-    void MoveToReplacement(const Node& place, bool hasArrived);
     /// A few seconds in which a mood may show.
     Routine IShowEmojiFood();
     virtual void AIRotateToTarget2(const Node& target) { FaceLike(target); }

@@ -51,7 +51,7 @@ public:
     bool IsOutImmediateRetaurant = false;
     bool IsUseFoodOnInit = false;
     bool IsSingingOnInit = false;
-    bool IsRunningTask = false;  ///< The singer has been on stage before in this visit.
+    bool IsRunningTask = false;  ///< The singer has stepped out of the car already.
 
     FamousCustomerDefaultState customerDefault;
     FamousCustomerOrder customerOrder;

@@ -14,9 +14,12 @@ public:
     void Exit(FamousCustomer& guest) override;
 
 private:
-    static bool TakeSeat(FamousCustomer& guest);
+    bool TakeSeat(FamousCustomer& guest);
+    void WaitAtEntry(FamousCustomer& guest);
     static void SitDown(FamousCustomer& guest);
     static void EndMeal(FamousCustomer& guest);
+
+    bool isWaitingForSeat = false;
 };
 
 }  // namespace velliora

@@ -4,7 +4,7 @@
 
 namespace velliora {
 
-/// Marks where the singer stands, and which way she faces.
+/// Marks where the singer stands, facing which way.
 class SingerStageManager : public Behaviour {
 public:
     static inline Ref<SingerStageManager> instance;

@@ -63,7 +63,6 @@ public:
 
     void Bind(FieldReader& field) override;
     void OnCreate() override;
-    void OnFirstFrame() override;
     void Step() override;
 
     bool isFree = false;
@@ -77,6 +76,9 @@ public:
     Ref<TimeFill> timeIndicator;
 
 protected:
+    /// Nobody sleeps before this game day.
+    static constexpr int kFirstSleepyDay = 2;
+
     virtual void InitStateMachine();
     template <class NewState>
     void Become() {
@@ -85,6 +87,8 @@ protected:
     /// Walks at this many times the template's speed from now on.
     void SetSpeedRate(float rate);
     void ShowTools(bool areShown);
+    /// Starts or ends a working move, with the tools in hand for as long as it lasts.
+    void SetWorking(std::string_view move, bool isWorking);
     /// For the kinds that no room manager sends home.
     void LeaveAtClosingTime();
     void StayAwayIfClosed();
@@ -92,6 +96,8 @@ protected:
     velliora::StateMachine<BaseStaff> m_StateMachine{*this};
 
 private:
+    void SetAsleep(bool isAsleep);
+
     Ref<BaseStaffSkinSystem> _BaseStaffSkinSystem;
     float defaultSpeed = 0;
     float _BuffSkillTiming = 0;  ///< Real seconds left of the special skill.

@@ -16,7 +16,6 @@ public:
 
     void MakeFood(Waiter& waiter);
 
-    void OnCreated(int index) override;
     void ForceOutRestaurant(bool isImmediately) override;
     void OnIdleStart() override;
     void OnIdleExecute() override;
@@ -31,8 +30,6 @@ public:
 
 private:
     Routine Cook(float timeMakingFood);
-    void PutWorkDown();
-    void VisitSink();
     bool IsDueForTutorialSleep() const;
 
     std::shared_ptr<ChefSinkNode> chefSinkNode;

@@ -13,9 +13,6 @@ public:
 
     void OnShown() override;
     void OnFirstFrame() override;
-
-private:
-    void SetCooking(bool isCooking);
 };
 
 }  // namespace velliora

@@ -13,7 +13,6 @@ public:
 
     void OnSetupCleanDust(Dust& dust);
 
-    void OnCreated(int index) override;
     void ForceOutRestaurant(bool isImmediately) override;
     void OnIdleStart() override;
     void OnIdleExecute() override;
@@ -24,7 +23,6 @@ public:
     void OnSleepExecute() override;
 
 private:
-    void SetWiping(bool isWiping);
     void FinishSpot();
     void LeaveIfClosed();
     void PayForWakingUp();

@@ -12,6 +12,7 @@ public:
     void PaymentDrinkOrder();
 
     void ForceOutRestaurant(bool isImmediately) override;
+    void OnIdleStart() override;
 
     Ref<Customer> customerOrder;
 

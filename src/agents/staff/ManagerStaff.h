@@ -13,7 +13,6 @@ public:
 
     void ForceOutRestaurant(bool isImmediately) override;
     void OnMoveStart() override;
-    void OnMoveExecute() override;
     void OnIdleStart() override;
     void OnIdleExecute() override;
     void OnNegotiateStart() override;
@@ -22,6 +21,7 @@ public:
     void OnFirstFrame() override;
 
 private:
+    void GetUp();
     void ChooseNextSpot();
 
     Ref<Node> targetMove;

@@ -19,7 +19,6 @@ protected:
     bool TryFallAsleep(int lowestDraw);
     bool IsAtPost() const;
     bool WasTapped() const;
-    bool HasSleptEnough() const;
     static bool IsSleepSkipped();
     /// One frame of sleep. True when it is over: by time, by closing or because the player paid for that.
     bool SleepOn();

@@ -21,7 +21,6 @@ public:
     static Node* CreatFood(int id, Node* parent);
 
     void OnCreated(int index) override;
-    void ForceOutRestaurant(bool isImmediately) override;
     void OnIdleStart() override;
     void OnIdleExecute() override;
     void OnDoWorkStart() override;

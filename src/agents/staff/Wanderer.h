@@ -30,6 +30,7 @@ public:
     void OnIdleExecute() override;
     void OnDoWorkStart() override;
     void OnDoWorkExecute() override;
+    void OnDoWorkEnd() override;
 
     void Bind(FieldReader& field) override;
     void OnFirstFrame() override;

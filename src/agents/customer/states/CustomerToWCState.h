@@ -17,7 +17,7 @@ public:
 
 private:
     bool KeepStall(Customer& customer);
-    void Finish(Customer& customer);
+    void Leave(Customer& customer);
 
     Ref<WCManager> restroom;
 };

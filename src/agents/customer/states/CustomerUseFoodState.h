@@ -17,7 +17,7 @@ public:
 
 private:
     void Sit(Customer& customer);
-    static Routine OrderFood(Customer& customer);
+    Routine OrderFood(Customer& customer);
     static Routine OrderStoryFood(Customer& customer);
     void Eat(Customer& customer);
 

@@ -1,0 +1,56 @@
+#include "agents/famous/FamousCustomerOrder.h"
+
+#include "agents/famous/FamousCustomer.h"
+#include "agents/staff/ManagerStaff.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Time.h"
+#include "foundation/profile/PlayerData.h"
+#include "foundation/profile/ProfileManager.h"
+#include "progression/negotiation/NegotiationManager.h"
+#include "progression/tutorials/Tutorials.h"
+#include "ui/UIManager.h"
+#include "world/CameraMove.h"
+#include "world/managers/ManagerRoom.h"
+
+namespace velliora {
+namespace {
+
+constexpr float kSmallTalkSeconds = 2;
+
+/// Until the first negotiation is over, the tutorial on screen is this one's own.
+bool IsPlayerBusy() {
+    if (UIManager::instance->isHasPopupOnScene) return true;
+    return Tutorials::instance->IsShow && ProfileManager::PlayerData().GetNegotiationManager().IsPassTutorial;
+}
+
+}  // namespace
+
+void FamousCustomerOrder::Enter(FamousCustomer& guest) {
+    ManagerRoom& office = *ManagerRoom::instance;
+    office.famousCustomer = &guest;
+    if (office.currentManagerStaff) office.currentManagerStaff->OnNegotiationWithFamousPeople();
+    target = office.GetChairPositionForFamousPeople();
+    guest.WalkTo(target->WorldPosition());
+    isShowNegotiation = false;
+    isZoom = false;
+    deltaTime = 0;
+}
+
+void FamousCustomerOrder::Execute(FamousCustomer& guest) {
+    if (guest.IsSit) return Negotiate(guest);
+    if (!guest.IsFinishMoveOnNavemesh()) return;
+    guest.SitOn(*target);
+    ManagerRoom::instance->OnNegotiationStart();
+}
+
+void FamousCustomerOrder::Negotiate(FamousCustomer& guest) {
+    if (isShowNegotiation || IsPlayerBusy()) return;
+    if (!std::exchange(isZoom, true)) CameraMove::instance->SetTargetFollow(guest.node);
+    deltaTime += Time::Delta();
+    if (deltaTime < kSmallTalkSeconds) return;
+    isShowNegotiation = true;
+    UIManager::instance->OnShowMainCanvas(true);
+    UIManager::instance->ShowPanelNegotiation();
+}
+
+}  // namespace velliora
