@@ -4,13 +4,17 @@
 #include "engine/core/Random.h"
 #include "engine/data/Assets.h"
 #include "engine/model/Models.h"
+#include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Fonts.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tweens.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Widgets.h"
 
 namespace velliora {
 
@@ -30,6 +34,10 @@ struct Engine::Systems {
     Tweens tweens{};
     NavMesh navMesh{};
     Physics physics{};
+    Input input{{config.screenWidth, config.screenHeight}};
+    Fonts fonts{};
+    Sprites sprites{};
+    Widgets widgets{};
 
     Scenes scenes{};
 };
@@ -41,6 +49,8 @@ Engine::~Engine() = default;
 void Engine::Frame(float realSeconds) {
     Systems& s = *systems;
     s.time.BeginFrame(realSeconds);
+    s.input.BeginFrame();
+    s.widgets.HandleInput();
 
     while (s.time.TakeFixedStep()) {
         s.scenes.RunFixedSteps();
@@ -55,6 +65,7 @@ void Engine::Frame(float realSeconds) {
     s.scheduler.RunEndOfFrame();
 
     s.scenes.SwitchIfAsked();
+    s.widgets.Settle();
     s.scenes.FreeDestroyed();
     s.settings.EndFrame(realSeconds);
 }

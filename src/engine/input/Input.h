@@ -49,6 +49,8 @@ using InputEvent = std::variant<TouchEvent, WheelEvent, KeyEvent, TextEvent>;
 /// Touches and keys as they stand in this frame. Positions are pixels from the screen's bottom left corner.
 class Input : public Ambient<Input> {
 public:
+    explicit Input(Vec2 screenSize) : screenSize(screenSize) {}
+
     static Vec2 ScreenSize() { return Get().screenSize; }
 
     /// The pointer is the first finger, or the mouse.
@@ -96,7 +98,7 @@ private:
     std::deque<InputEvent> queue;
     std::vector<Touch> touches;
     int pointerId = 0;
-    Vec2 screenSize{540, 960};
+    Vec2 screenSize;
     Vec2 pointerPosition{0};
     Vec2 stick{0};
     float wheel = 0;

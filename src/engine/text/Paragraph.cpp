@@ -145,11 +145,15 @@ Paragraph::Fitted Paragraph::Fit(Vec2 box, float size, float minSize, bool wrap)
         return Wrap(wrap ? box.x / em : std::numeric_limits<float>::max(), splitWords);
     };
     for (; size > minSize; size *= kShrinkStep) {
-        std::vector<Line> lines = linesAt(size, false);
-        const bool tooTall = lines.size() > 1 && static_cast<float>(lines.size()) * kLineHeight > box.y / size + kSlack;
-        if (!tooTall && Widest(lines) <= box.x / size + kSlack) return {size, std::move(lines)};
+        Fitted fitted{size, linesAt(size, false)};
+        if (fitted.FitsIn(box)) return fitted;
     }
     return {minSize, linesAt(minSize, box.y >= 2 * kLineHeight * minSize)};
+}
+
+bool Paragraph::Fitted::FitsIn(Vec2 box) const {
+    const Vec2 room = box / size + kSlack;
+    return Widest(lines) <= room.x && (lines.size() <= 1 || static_cast<float>(lines.size()) * kLineHeight <= room.y);
 }
 
 float Paragraph::Widest(const std::vector<Line>& lines) {

@@ -47,8 +47,11 @@ public:
     struct Fitted {
         float size;  ///< Of an em, in the units of the box.
         std::vector<Line> lines;
+
+        /// One line is never too tall.
+        bool FitsIn(Vec2 box) const;
     };
-    /// The lines at the largest size from `minSize` to `size` at which they fit the box. One line is never too tall.
+    /// The lines at the largest size from `minSize` to `size` at which they fit the box.
     Fitted Fit(Vec2 box, float size, float minSize, bool wrap) const;
 
     static float Widest(const std::vector<Line>& lines);

@@ -18,7 +18,7 @@ public:
 
     void Bind(FieldReader& field) override;
     void OnHidden() override;
-    void Affect(Surface& surface) const override;
+    void Affect(WidgetSurface& surface) const override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;

@@ -28,7 +28,7 @@ public:
     void OnCreate() override;
     void OnShown() override;
     void OnHidden() override;
-    void Affect(Surface& surface) const override;
+    void Affect(WidgetSurface& surface) const override;
 
 private:
     bool nested = false;

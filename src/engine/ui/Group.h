@@ -16,7 +16,7 @@ public:
     bool blocksHits = true;
 
     void Bind(FieldReader& field) override;
-    void Affect(Surface& surface) const override;
+    void Affect(WidgetSurface& surface) const override;
 
 private:
     float alpha = 1;

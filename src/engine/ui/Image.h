@@ -35,13 +35,13 @@ public:
     ImageLook look = ImageLook::Normal;
 
     void Bind(FieldReader& field) override;
-    void Affect(Surface& surface) const override;
-    void Paint(Painter& painter, const Surface& surface) const override;
+    void Affect(WidgetSurface& surface) const override;
+    void Paint(Painter& painter, const WidgetSurface& surface) const override;
 
 private:
-    void PaintWhole(Painter& painter, const Surface& surface) const;
-    void PaintSector(Painter& painter, Surface surface) const;
-    void PaintBar(Painter& painter, Surface surface) const;
+    void PaintWhole(Painter& painter, const WidgetSurface& surface) const;
+    void PaintSector(Painter& painter, WidgetSurface surface) const;
+    void PaintBar(Painter& painter, WidgetSurface surface) const;
 
     std::string sprite;
     bool showsBox = true;

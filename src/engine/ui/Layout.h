@@ -17,8 +17,8 @@ public:
     Vec4 padding{0};  ///< Left, top, right, bottom.
 
     void Invalidate() { dirty = true; }
-    /// Runs it if anything changed, and tells whether it did.
-    bool Refresh();
+    /// Runs those of the layouts that are due, until none is.
+    static void Settle(const std::vector<Ref<Layout>>& layouts);
 
     void Bind(FieldReader& field) override;
     void OnShown() override;
@@ -39,6 +39,9 @@ protected:
     bool fit = false;
 
 private:
+    /// Runs it if anything changed, and tells whether it did.
+    bool Refresh();
+
     bool dirty = true;
     float leastLength = -1;
     unsigned childrenVersion = 0;

@@ -18,6 +18,8 @@ public:
     void ScrollTo(Vec2 position);
     void Wheel(float notches);
     bool IsMoving() const;
+    /// 1 along those that scroll, else 0.
+    Vec2 Axes() const { return axes; }
 
     void Bind(FieldReader& field) override;
     void OnCreate() override;
@@ -32,7 +34,7 @@ private:
     Vec2 Clamped(Vec2 position) const;
     void Coast(float seconds);
 
-    Vec2 axes{0, 1};  ///< 1 along those that scroll.
+    Vec2 axes{0, 1};
     Vec2 velocity{0};
     Vec2 pulledTo{0};
     Vec2 lastPosition{0};

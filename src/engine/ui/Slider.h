@@ -19,7 +19,6 @@ public:
 
     void Bind(FieldReader& field) override;
     void OnCreate() override;
-    void Affect(Surface& surface) const override;
     bool WantsDrag(Vec2 /*direction*/) const override { return interactable; }
     void OnDrag(const PointerEvent& event) override;
 

@@ -18,6 +18,8 @@ public:
     ~Text() override;
 
     const std::string& GetText() const { return text; }
+    /// In upper case, if the layout asks for that.
+    std::string ShownText() const;
     /// Cheap enough for every frame: nothing is shaped until it is drawn or measured.
     void SetText(std::string_view value);
 
@@ -38,7 +40,7 @@ public:
     std::optional<Color> outline;
 
     void Bind(FieldReader& field) override;
-    void Paint(Painter& painter, const Surface& surface) const override;
+    void Paint(Painter& painter, const WidgetSurface& surface) const override;
 
 private:
     struct Typeset;

@@ -6,7 +6,7 @@ namespace velliora {
 
 class Painter;
 class Rect;
-struct Surface;
+struct WidgetSurface;
 
 /// Base of the behaviours that make up the interface. Each has a `Rect` on its node.
 class Widget : public Behaviour {
@@ -14,8 +14,8 @@ public:
     Rect& GetRect() const;
 
     /// Changes how its node, and what is under it, is drawn and hit.
-    virtual void Affect(Surface& /*surface*/) const {}
-    virtual void Paint(Painter& /*painter*/, const Surface& /*surface*/) const {}
+    virtual void Affect(WidgetSurface& /*surface*/) const {}
+    virtual void Paint(Painter& /*painter*/, const WidgetSurface& /*surface*/) const {}
 
 private:
     mutable Rect* ownRect = nullptr;

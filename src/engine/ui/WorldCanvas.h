@@ -14,7 +14,7 @@ public:
     void Bind(FieldReader& field) override;
     void OnShown() override;
     void OnHidden() override;
-    void Affect(Surface& surface) const override;
+    void Affect(WidgetSurface& surface) const override;
 
 private:
     float minScale = 0.6f;

@@ -1,0 +1,111 @@
+#include "engine/ui/PointerRouter.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Widgets.h"
+
+namespace velliora {
+namespace {
+
+constexpr float kDragThreshold = 20;  // canvas units
+
+template <class Handler>
+Handler* ShownAs(const std::unique_ptr<Behaviour>& behaviour) {
+    return behaviour->IsShown() ? dynamic_cast<Handler*>(behaviour.get()) : nullptr;
+}
+
+/// The nearest node, from this one upwards, with a handler that accepts.
+template <class Handler>
+Node* FindTarget(Node* node, auto accepts) {
+    for (; node; node = node->Parent()) {
+        for (const auto& behaviour : node->Behaviours()) {
+            const Handler* handler = ShownAs<Handler>(behaviour);
+            if (handler && accepts(*handler)) return node;
+        }
+    }
+    return nullptr;
+}
+
+template <class Handler>
+Node* FindTarget(Node* node) {
+    return FindTarget<Handler>(node, [](const Handler&) { return true; });
+}
+
+template <class Handler>
+void Send(Ref<Node> target, void (Handler::*handle)(const PointerEvent&), const PointerEvent& event) {
+    for (std::size_t i = 0; target && i < target->Behaviours().size(); ++i) {
+        Behaviour* behaviour = target->Behaviours()[i].get();
+        auto* handler = dynamic_cast<Handler*>(behaviour);
+        if (handler && behaviour->IsEnabled()) (handler->*handle)(event);
+    }
+}
+
+}  // namespace
+
+void PointerRouter::Update() {
+    Input& input = Input::Get();
+    input.SetPointerOverWidget(false);
+    if (!Input::PointerHeld() && !Input::PointerUp() && input.Wheel() == 0) return;
+
+    event.position = Input::PointerPosition();
+    const std::vector<PlacedWidget> widgets = Widgets::Collect();
+    const PlacedWidget* widget = Widgets::HitAt(widgets, event.position);
+    const Ref<Node> hit = widget && widget->surface.interactable ? widget->rect->node : nullptr;
+    // The wheel zooms on through a bubble.
+    input.SetPointerOverWidget(widget && !(widget->surface.inWorld && input.Wheel() != 0));
+
+    if (hit && input.Wheel() != 0) {
+        if (ScrollView* view = hit->GetInParents<ScrollView>()) view->Wheel(input.Wheel());
+    }
+    if (Input::PointerDown()) return Press(hit);
+    Move();
+    if (Input::PointerUp()) Release(hit);
+}
+
+void PointerRouter::Press(Node* hit) {
+    event = {.position = event.position, .pressPosition = event.position};
+    lastDragPosition = event.position;
+    origin = hit;
+    pressed = FindTarget<PressHandler>(hit);
+    clickable = FindTarget<ClickHandler>(hit);
+    Send(pressed, &PressHandler::OnPointerDown, event);
+}
+
+void PointerRouter::Move() {
+    const float travel = glm::distance(event.position, event.pressPosition) / Canvas::ScaleFactor();
+    if (origin && travel > kDragThreshold) BeginDrag();
+    if (!event.dragged || !event.dragged->IsShown()) return;
+    event.delta = (event.position - std::exchange(lastDragPosition, event.position)) / Canvas::ScaleFactor();
+    Send(event.dragged, &DragHandler::OnDrag, event);
+}
+
+void PointerRouter::BeginDrag() {
+    const Vec2 direction = event.position - event.pressPosition;
+    event.dragged = FindTarget<DragHandler>(origin, [&](const DragHandler& h) { return h.WantsDrag(direction); });
+    if (!event.dragged) return;
+    origin = nullptr;
+    clickable = nullptr;
+    if (pressed != event.dragged) EndPress(nullptr);
+    Send(event.dragged, &DragHandler::OnBeginDrag, event);
+}
+
+void PointerRouter::Release(Node* hit) {
+    const Ref<Node> dropTarget = FindTarget<DropHandler>(hit);
+    EndPress(FindTarget<ClickHandler>(hit) == clickable ? clickable.Get() : nullptr);
+    if (event.dragged && dropTarget != event.dragged) Send(dropTarget, &DropHandler::OnDrop, event);
+    Send(event.dragged, &DragHandler::OnEndDrag, event);
+    *this = {};
+}
+
+void PointerRouter::EndPress(Node* clickTarget) {
+    const Ref<Node> target = clickTarget;
+    const Ref<Node> released = std::exchange(pressed, nullptr);
+    Send(released, &PressHandler::OnPointerUp, event);
+    Send(target, &ClickHandler::OnPointerClick, event);
+    Send(released, &PressHandler::OnPointerExit, event);
+}
+
+}  // namespace velliora

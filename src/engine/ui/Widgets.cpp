@@ -1,0 +1,78 @@
+#include "engine/ui/Widgets.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/WorldCanvas.h"
+
+namespace velliora {
+namespace {
+
+void CollectSubtree(const Node& node, const WidgetSurface& surface, std::vector<PlacedWidget>& widgets) {
+    if (const Rect* rect = node.Get<Rect>()) widgets.push_back({rect, surface});
+    if (surface.clip.IsEmpty()) return;
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        const Node& child = *node.Child(i);
+        const bool hasOwnTurn = !child.IsActive() || child.Get<Canvas>() || child.Get<WorldCanvas>();
+        if (!hasOwnTurn) CollectSubtree(child, surface.Enter(child), widgets);
+    }
+}
+
+/// The nodes of the canvases, those with the lowest rank first.
+template <class T>
+std::vector<const Node*> InOrder(const std::vector<Ref<T>>& canvases, auto rankOf) {
+    std::vector<std::pair<float, const Node*>> ranked;
+    for (const Ref<T>& canvas : canvases) ranked.emplace_back(rankOf(*canvas), canvas->node);
+    std::ranges::stable_sort(ranked, {}, [](const auto& entry) { return entry.first; });
+    std::vector<const Node*> nodes;
+    for (const auto& entry : ranked) nodes.push_back(entry.second);
+    return nodes;
+}
+
+}  // namespace
+
+bool PlacedWidget::TakesHits() const {
+    const Node& node = *rect->node;
+    return surface.blocksHits && rect->hits.value_or(surface.solid || node.Get<ClickHandler>() ||
+                                                     node.Get<DragHandler>() || node.Get<DropHandler>());
+}
+
+bool PlacedWidget::Covers(Vec2 pixel) const {
+    return surface.clip.Contains(pixel) && surface.area.Contains(surface.toScreen.Inverse()(pixel));
+}
+
+std::vector<PlacedWidget> Widgets::Collect(bool forDrawing) {
+    Widgets& self = Get();
+    self.Settle();
+    std::vector<PlacedWidget> widgets;
+    for (const auto& roots : {InOrder(self.worldCanvases, [](const WorldCanvas& canvas) { return -canvas.Depth(); }),
+                              InOrder(self.canvases, [](const Canvas& canvas) { return canvas.order; })}) {
+        for (const Node* root : roots) CollectSubtree(*root, WidgetSurface::Of(*root, forDrawing), widgets);
+    }
+    return widgets;
+}
+
+const PlacedWidget* Widgets::HitAt(const std::vector<PlacedWidget>& widgets, Vec2 pixel) {
+    const auto hit = std::find_if(widgets.rbegin(), widgets.rend(), [pixel](const PlacedWidget& widget) {
+        return widget.Covers(pixel) && widget.TakesHits();
+    });
+    return hit != widgets.rend() ? &*hit : nullptr;
+}
+
+void Widgets::HandleInput() {
+    pointer.Update();
+}
+
+void Widgets::Settle() {
+    if (screenSize != Input::ScreenSize()) {
+        screenSize = Input::ScreenSize();
+        for (const Ref<Canvas>& canvas : canvases) canvas->FitScreen();
+    }
+    Layout::Settle(layouts);
+}
+
+}  // namespace velliora
