@@ -44,7 +44,7 @@ bool SleepyStaff::IsAtPost() const {
 bool SleepyStaff::WasTapped() const {
     if (!Input::PointerDown() || !Camera::Main()) return false;
     const Collider* hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Input::PointerPosition()));
-    return hit && hit->node == node;
+    return hit && hit->node->IsWithin(node);
 }
 
 bool SleepyStaff::IsSleepSkipped() {
