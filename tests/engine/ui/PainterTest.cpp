@@ -1,0 +1,62 @@
+#include "engine/ui/paint/Painter.h"
+
+#include "engine/ui/WidgetTest.h"
+
+namespace velliora {
+namespace {
+
+class PainterTest : public WidgetTest {
+protected:
+    /// Paints a frame, and returns how many square canvas units its triangles cover.
+    float Paint() {
+        painter.PaintFrame({});
+        float covered = 0;
+        for (std::size_t i = 0; i < painter.indices.size(); i += 3) {
+            const auto corner = [&](std::size_t n) { return painter.vertices[painter.indices[i + n]].position; };
+            covered += Affine{corner(1) - corner(0), corner(2) - corner(0)}.Determinant() / 2;
+        }
+        return covered / (Canvas::ScaleFactor() * Canvas::ScaleFactor());
+    }
+
+    Painter painter;
+};
+
+TEST_F(PainterTest, FillsAndClipsShowTheRightPart) {
+    for (const char* fill : {"right", "left", "up", "down", "radial"}) {
+        Show(R"({"Rect": {"size": [400, 400], "clip": true}, "children": [{"name": "bar", "Image": {"fill": ")" +
+             std::string(fill) + R"("}}]})");
+        for (const float amount : {0.0f, 0.125f, 0.5f, 0.875f, 1.0f}) {
+            The<Image>("bar").SetAmount(amount);
+            EXPECT_NEAR(Paint(), 160000 * amount, 1) << fill << ' ' << amount;
+        }
+        The("bar").SetPosition({200, -200});
+        EXPECT_NEAR(Paint(), 40000, 1);
+        canvas->Destroy();
+    }
+}
+
+TEST_F(PainterTest, NothingIsPaintedTwiceAndAFullAtlasStartsAnew) {
+    Show(
+        R"({"name": "bar", "Rect": {"size": [600, 60]}, "Image": {"radius": 999, "outline": 3}, "Text": {"text": "12"}},
+            {"name": "icon", "Rect": {"size": 1000}, "Image": {"sprite": "🍔", "outline": 0}})");
+    Paint();
+    EXPECT_FALSE(painter.atlas.TakeUploads().empty());
+    The<Image>("bar").SetAmount(0.37f);
+    const float covered = Paint();
+    EXPECT_TRUE(painter.atlas.TakeUploads().empty());
+
+    for (const char* sprite : {"🍕", "🍰", "🍹", "🥗"}) {
+        The<Image>("icon").SetSprite(sprite);
+        EXPECT_EQ(Paint(), covered);
+        EXPECT_FALSE(painter.atlas.IsFull());
+    }
+}
+
+TEST_F(PainterTest, EverySpriteInTheTablesStandsForSomething) {
+    for (const std::string& name : Sprites::Names()) EXPECT_TRUE(Sprites::Has(name)) << name;
+    for (const char* name : {"⚙️", "👩‍🍳"}) EXPECT_TRUE(Sprites::Has(name)) << name;
+    for (const char* name : {"", "NoSuchThing?level=2", "🍔🍔"}) EXPECT_FALSE(Sprites::Has(name)) << name;
+}
+
+}  // namespace
+}  // namespace velliora
