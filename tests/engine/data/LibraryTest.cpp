@@ -1,0 +1,72 @@
+#include "engine/data/Library.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/data/Fields.h"
+
+namespace velliora {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string Expand(const std::string& definition) {
+    Library library;
+    library.Add(Data::Parse(R"({
+        "Lamp": {"params": {"height": 3, "colour": "!"}, "Look": {"colour": "$colour", "lit": true},
+                 "children": [{"name": "Bulb", "y": "=height + 0.5"}]},
+        "It": )" + definition + "}",
+                            "kit.json"));
+    return library.Expand("It").ToJson();
+}
+
+TEST(Library, WorksOutTheLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("=1 + 2 * 3 - -1")", "8"},
+        {R"("=false && 1 / 0 ? 'a' : [1, 2][1] + 'b'")", R"("2b")"},
+        {R"x(["=pick([4, 5], 9)", "=max(1, 7, 3)", "$0.99", "Lv${1 + 1}"])x", R"([5,7,"$0.99","Lv2"])"},
+        {R"([{"repeat": 4, "if": "i != 1", "value": "=i * i"}])", "[0,4,9]"},
+        {R"({"let": {"row": {"n": 2}}, "parts": [[{"each": ["a"], "x": "=item + row.n"}]]})",
+         R"({"parts":[{"x":"a2"}]})"},
+        {R"({"use": "Lamp", "colour": "red", "Look": {"lit": false}, "children": [1], "into": {"Bulb": {"on": 1}}})",
+         R"({"Look":{"colour":"red","lit":false},"children":[{"name":"Bulb","y":3.5,"on":1},1]})"},
+    };
+    for (const auto& [definition, expanded] : cases) EXPECT_EQ(Expand(definition), expanded);
+}
+
+TEST(Library, AMistakeNamesItsFilePathAndReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"a": [0, {"b": "=hieght"}]})", R"(kit.json: It/a/1/b: there is no value "hieght")"},
+        {R"({"a": {"use": "Lamp"}})", R"(kit.json: Lamp, used by kit.json: It/a: "colour" must be given)"},
+        {R"({"use": "Lump"})", R"(there is nothing named "Lump")"},
+        {R"({"use": "It"})", "uses itself"},
+    };
+    for (const auto& it : cases) EXPECT_THAT([&] { Expand(it.first); }, ThrowsMessage<DataError>(HasSubstr(it.second)));
+}
+
+struct Record {
+    int gems = 5;
+    float cash = 0;
+    std::vector<int> claimed;
+
+    void Fields(auto& field) {
+        field("gems", gems);
+        field("cash", cash);
+        field("claimed", claimed);
+    }
+};
+
+TEST(Fields, RecordsAreLenientAndAssetsStrict) {
+    constexpr std::string_view kText = R"({"gems": "many", "cash": 1e300, "claimed": [1, null, 3e12], "extra": 1})";
+    Record record;
+    EXPECT_FALSE(FromJson("[1", record));
+    EXPECT_FALSE(FromJson(std::string(100'000, '[') + std::string(100'000, ']'), record));
+    ASSERT_TRUE(FromJson(kText, record));
+    EXPECT_EQ(ToJson(record), R"({"gems":5,"cash":3.4028235e+38,"claimed":[1,2147483647]})");
+
+    EXPECT_THAT([] { Data::Parse(R"({"gem": 1})", "a.json").As<Record>(); },
+                ThrowsMessage<DataError>("a.json: gem: there is no such field"));
+}
+
+}  // namespace
+}  // namespace velliora
