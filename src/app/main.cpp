@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "app/Game.h"
+#include "engine/audio/Speaker.h"
 #include "engine/core/Log.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowLoop.h"
@@ -8,6 +11,7 @@ int main(int argc, char** argv) {
     const Options options = ParseOptions(Program::Game, argc, argv);
     try {
         Window window = Window::Open("Velliora", {options.width, options.height});
+        Speaker speaker(std::filesystem::path(FindAssetsFolder()).replace_filename("sounds"));
         Game game(options, WallClock::System);
         RunInWindow(game.engine, window, "AppIcon");
         game.engine.Quit();

@@ -1,10 +1,11 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/Controllers.h"
+#include "engine/audio/Speaker.h"
 #include "engine/core/Random.h"
 #include "engine/data/Assets.h"
-#include "engine/model/Models.h"
 #include "engine/input/Input.h"
+#include "engine/model/Models.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
@@ -71,6 +72,7 @@ void Engine::Frame(float realSeconds) {
 }
 
 void Engine::SetPaused(bool paused) {
+    if (Speaker::Exists()) Speaker::Get().SetPaused(paused);
     systems->scenes.NotifyPause(paused);
     Settings::CommitNow();
 }
