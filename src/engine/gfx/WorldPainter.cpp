@@ -9,7 +9,8 @@ void WorldPainter::Draw(const Frame& frame, bool waitForBake, gl::DrawCount& cou
 
     // The ground costs most for each pixel, so it is drawn last, where nothing covers it.
     movers.Draw(frame, changes.loose, scenery.Lamps(), count);
-    for (const Layer layer : {Layer::Solid, Layer::Floor, Layer::Land}) baked.Draw(layer, frame, scenery, count);
+    for (const TileLayer layer : {TileLayer::Solid, TileLayer::Floor, TileLayer::Land})
+        baked.Draw(layer, frame, scenery, count);
     specks.Draw(frame, count);
 }
 

@@ -31,7 +31,7 @@ struct Draft {
     std::vector<Triangle> triangles;
 };
 
-using TileDraft = std::array<Draft, static_cast<std::size_t>(Layer::Count)>;
+using TileDraft = std::array<Draft, static_cast<std::size_t>(TileLayer::Count)>;
 
 std::vector<Vertex> WorldVertices(const Placement& placement) {
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(placement.matrix));
@@ -43,10 +43,10 @@ std::vector<Vertex> WorldVertices(const Placement& placement) {
     return vertices;
 }
 
-Layer LayerOf(Surface surface, Vec3 a, Vec3 b, Vec3 c) {
-    if (surface != Surface::Ground) return Layer::Solid;
+TileLayer LayerOf(Surface surface, Vec3 a, Vec3 b, Vec3 c) {
+    if (surface != Surface::Ground) return TileLayer::Solid;
     const Vec3 span = glm::max(a, glm::max(b, c)) - glm::min(a, glm::min(b, c));
-    return std::max(span.x, span.z) > kLandSpan ? Layer::Land : Layer::Floor;
+    return std::max(span.x, span.z) > kLandSpan ? TileLayer::Land : TileLayer::Floor;
 }
 
 /// Hands each triangle to the tile under its middle.
@@ -69,7 +69,7 @@ void Distribute(const Placement& placement, const Tiles& tiles, std::optional<Ve
         if (!tiles.Contains(tile)) continue;
 
         const glm::ivec2 place = tile - tiles.first;
-        const Layer layer = LayerOf(vertices[corners[0]].surface, a, b, c);
+        const TileLayer layer = LayerOf(vertices[corners[0]].surface, a, b, c);
         Draft& draft = drafts[place.y * tiles.Count().x + place.x][static_cast<std::size_t>(layer)];
         Draft::Triangle triangle{{}, placement.id};
         for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -113,10 +113,10 @@ Pixel LightOf(const Receiver& point, float sun, float sky, const Lamplight& lamp
                  lamps.At(point.position, point.normal) * ambient, point.normal.y * 0.5f + 0.5f});
 }
 
-Bitmap LightGround(const Area& tile, const Shadows& shadows, const Lamplight& allLamps) {
-    const Area area = tile.Grown(kMargin);
+Bitmap LightGround(const Footprint& tile, const Shadows& shadows, const Lamplight& allLamps) {
+    const Footprint area = tile.Grown(kMargin);
     const Lamplight lamps = allLamps.Within(area);
-    Grid lamplight(area, kLampCellsPerUnit), brightness(area, kLampCellsPerUnit);
+    Raster lamplight(area, kLampCellsPerUnit), brightness(area, kLampCellsPerUnit);
     for (int y = 0; y < lamplight.Size().y; ++y) {
         for (int x = 0; x < lamplight.Size().x; ++x) {
             const Vec2 point = lamplight.CentreOf(x, y);
@@ -144,19 +144,19 @@ Tiles TilesTouchedBy(const Placement& placement) {
     // The low sky's long shadows are too faint to be missed.
     float reach = placement.indoors ? Lamplight::kDimmingReach : ShadowReach(placement.bounds.max.y) / 2;
     for (const Lamp& lamp : placement.model->lamps) reach = std::max(reach, lamp.radius);
-    return Tiles::Covering(Area::Under(placement.bounds).Grown(reach));
+    return Tiles::Covering(Footprint::Under(placement.bounds).Grown(reach));
 }
 
 std::vector<BakedTile> Bake(std::span<const Placement> scenery, const Tiles& tiles, std::optional<Vec3> viewDirection) {
     const glm::ivec2 count = tiles.Count();
     std::vector<TileDraft> drafts(static_cast<std::size_t>(count.x) * count.y);
     for (const Placement& placement : scenery) {
-        if (Tiles::Covering(Area::Under(placement.bounds)).Overlaps(tiles)) {
+        if (Tiles::Covering(Footprint::Under(placement.bounds)).Overlaps(tiles)) {
             Distribute(placement, tiles, viewDirection, drafts);
         }
     }
 
-    constexpr auto kSolid = static_cast<std::size_t>(Layer::Solid);
+    constexpr auto kSolid = static_cast<std::size_t>(TileLayer::Solid);
     std::vector<Receiver> receivers;
     for (const TileDraft& draft : drafts) {
         for (const Vertex& vertex : draft[kSolid].vertices) receivers.push_back({vertex.position, vertex.normal});
@@ -176,7 +176,7 @@ std::vector<BakedTile> Bake(std::span<const Placement> scenery, const Tiles& til
             tile.layers[layer] = Merge(draft[layer]);
         }
 
-        const Lamplight lamps = allLamps.Within(Area::Under(tile.layers[kSolid].bounds));
+        const Lamplight lamps = allLamps.Within(Footprint::Under(tile.layers[kSolid].bounds));
         for (BakedVertex& vertex : tile.layers[kSolid].vertices) {
             vertex.light =
                 LightOf(receivers[receiver], shadows.sun.receivers[receiver], shadows.sky.receivers[receiver], lamps);

@@ -31,11 +31,11 @@ struct BakedMesh {
 };
 
 /// In drawing order: what is in front comes first, so that few pixels are shaded twice.
-enum class Layer { Solid, Floor, Land, Count };
+enum class TileLayer { Solid, Floor, Land, Count };
 
 struct BakedTile {
     glm::ivec2 tile;
-    std::array<BakedMesh, static_cast<std::size_t>(Layer::Count)> layers;
+    std::array<BakedMesh, static_cast<std::size_t>(TileLayer::Count)> layers;
     Bitmap groundLight;  ///< Sun, sky and lamps; rows run along +z.
 };
 

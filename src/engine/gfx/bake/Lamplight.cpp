@@ -17,7 +17,7 @@ constexpr float kDarkestGarden = 0.72f;
 
 Lamplight::Lamplight(std::span<const Placement> placements) {
     for (const Placement& placement : placements) {
-        if (placement.indoors) rooms.push_back(Area::Under(placement.bounds).Grown(kRoomMargin));
+        if (placement.indoors) rooms.push_back(Footprint::Under(placement.bounds).Grown(kRoomMargin));
         for (Lamp lamp : placement.model->lamps) {
             lamp.position = placement.matrix * Vec4(lamp.position, 1);
             lamps.push_back(lamp);
@@ -25,18 +25,19 @@ Lamplight::Lamplight(std::span<const Placement> placements) {
     }
 }
 
-Lamplight Lamplight::Within(const Area& area) const {
+Lamplight Lamplight::Within(const Footprint& area) const {
     Lamplight nearby;
     std::ranges::copy_if(lamps, std::back_inserter(nearby.lamps),
                          [&](const Lamp& lamp) { return area.DistanceTo(OnGround(lamp.position)) < lamp.radius; });
     std::ranges::copy_if(rooms, std::back_inserter(nearby.rooms),
-                         [&](const Area& room) { return room.Overlaps(area); });
+                         [&](const Footprint& room) { return room.Overlaps(area); });
     return nearby;
 }
 
 float Lamplight::At(Vec3 point, Vec3 normal) const {
-    const Area spot{OnGround(point), OnGround(point)};
-    float light = std::ranges::any_of(rooms, [&](const Area& room) { return room.Overlaps(spot); }) ? kRoomLight : 0;
+    const Footprint spot{OnGround(point), OnGround(point)};
+    float light =
+        std::ranges::any_of(rooms, [&](const Footprint& room) { return room.Overlaps(spot); }) ? kRoomLight : 0;
     const Vec3 weights(1, point.y > kGroundHeight ? kHeightWeight : 0, 1);
     for (const Lamp& lamp : lamps) {
         const Vec3 way = lamp.position - point;
@@ -51,7 +52,7 @@ float Lamplight::At(Vec3 point, Vec3 normal) const {
 float Lamplight::GardenBrightness(Vec2 point) const {
     if (rooms.empty()) return 1;
     float distance = kDimmingReach;
-    for (const Area& room : rooms) distance = std::min(distance, room.DistanceTo(point));
+    for (const Footprint& room : rooms) distance = std::min(distance, room.DistanceTo(point));
     return glm::mix(1.0f, kDarkestGarden, glm::smoothstep(kDimmingStart, kDimmingReach, distance));
 }
 

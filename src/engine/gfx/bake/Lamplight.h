@@ -17,7 +17,7 @@ public:
     explicit Lamplight(std::span<const Placement> placements);
 
     /// Only what matters inside the area, to be asked about many places there.
-    Lamplight Within(const Area& area) const;
+    Lamplight Within(const Footprint& area) const;
 
     /// From 0 to 1.
     float At(Vec3 point, Vec3 normal) const;
@@ -26,7 +26,7 @@ public:
 
 private:
     std::vector<Lamp> lamps;
-    std::vector<Area> rooms;
+    std::vector<Footprint> rooms;
 };
 
 }  // namespace velliora

@@ -19,14 +19,16 @@ struct Placement {
 };
 
 /// Part of the ground plan, in world x and z.
-struct Area {
+struct Footprint {
     Vec2 min{0}, max{0};
 
-    static Area Under(const Bounds& bounds) { return {{bounds.min.x, bounds.min.z}, {bounds.max.x, bounds.max.z}}; }
+    static Footprint Under(const Bounds& bounds) {
+        return {{bounds.min.x, bounds.min.z}, {bounds.max.x, bounds.max.z}};
+    }
 
-    Area Grown(float margin) const { return {min - margin, max + margin}; }
-    Area Joined(const Area& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
-    bool Overlaps(const Area& other) const {
+    Footprint Grown(float margin) const { return {min - margin, max + margin}; }
+    Footprint Joined(const Footprint& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    bool Overlaps(const Footprint& other) const {
         return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
     }
     float DistanceTo(Vec2 point) const { return glm::distance(point, glm::clamp(point, min, max)); }

@@ -46,14 +46,14 @@ std::vector<Vec3> SkyDirections(int share) {
 /// The greatest height of what slides onto each place of an area, along one direction.
 class HeightMap {
 public:
-    HeightMap(Vec3 direction, const Area& area, float tallest, float cellsPerUnit)
+    HeightMap(Vec3 direction, const Footprint& area, float tallest, float cellsPerUnit)
         : slide(-OnGround(direction) / direction.y),
           area(Swept(area, tallest)),
           heights(this->area, cellsPerUnit, kNothing) {}
 
     void Add(const Placement& caster) {
         if (caster.bounds.max.y < kLowestCaster) return;
-        if (!Swept(Area::Under(caster.bounds), caster.bounds.max.y).Overlaps(area)) return;
+        if (!Swept(Footprint::Under(caster.bounds), caster.bounds.max.y).Overlaps(area)) return;
 
         const Mesh& mesh = caster.model->mesh;
         slid.clear();
@@ -68,8 +68,8 @@ public:
 
     float Sees(Vec3 point) const { return 1 - glm::smoothstep(0.08f, 0.4f, heights.Nearest(Slid(point)) - point.y); }
 
-    /// The grid lies inside this map and is as dense.
-    void CountOpenGround(Grid& ground) const {
+    /// The raster lies inside this map and is as dense.
+    void CountOpenGround(Raster& ground) const {
         const glm::ivec2 offset = heights.Locate(ground.CentreOf(0, 0));
         for (int y = 0; y < ground.Size().y; ++y) {
             for (int x = 0; x < ground.Size().x; ++x) {
@@ -80,20 +80,20 @@ public:
 
 private:
     Vec2 Slid(Vec3 point) const { return OnGround(point) + slide * point.y; }
-    Area Swept(const Area& from, float height) const {
+    Footprint Swept(const Footprint& from, float height) const {
         return from.Joined({from.min + slide * height, from.max + slide * height});
     }
 
     Vec2 slide;
-    Area area;
-    Grid heights;
+    Footprint area;
+    Raster heights;
     std::vector<Vec3> slid;
 };
 
 /// What has been seen along some directions, before it is averaged.
 struct Tally {
     std::vector<float> seen, weights;
-    Grid ground;
+    Raster ground;
     std::size_t directions;
 
     void Add(const Tally& other) {
@@ -115,12 +115,12 @@ struct Tally {
 };
 
 Tally Look(const std::vector<Vec3>& directions, float cellsPerUnit, std::span<const Placement> casters,
-           std::span<const Receiver> receivers, const Area& ground) {
+           std::span<const Receiver> receivers, const Footprint& ground) {
     float tallest = 0;
     for (const Receiver& receiver : receivers) tallest = std::max(tallest, receiver.position.y);
 
     const std::vector<float> zeros(receivers.size());
-    Tally tally{zeros, zeros, Grid(ground, cellsPerUnit), directions.size()};
+    Tally tally{zeros, zeros, Raster(ground, cellsPerUnit), directions.size()};
     for (const Vec3 direction : directions) {
         HeightMap map(direction, ground, tallest, cellsPerUnit);
         for (const Placement& caster : casters) map.Add(caster);
@@ -141,7 +141,7 @@ float ShadowReach(float height) {
     return std::max(height, 0.0f) * kLongestSlide;
 }
 
-Shadows CastShadows(std::span<const Placement> casters, std::span<const Receiver> receivers, const Area& ground) {
+Shadows CastShadows(std::span<const Placement> casters, std::span<const Receiver> receivers, const Footprint& ground) {
     std::vector<std::future<Tally>> skyShares;
     for (int share = 0; share < kSkyThreads; ++share) {
         skyShares.push_back(

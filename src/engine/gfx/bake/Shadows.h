@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/gfx/bake/Grid.h"
+#include "engine/gfx/bake/Raster.h"
 
 namespace velliora {
 
@@ -22,7 +22,7 @@ struct Receiver {
 /// The share of the sun and of the sky, from 0 to 1, that each receiver and each place on the ground sees.
 struct Visibility {
     std::vector<float> receivers;
-    Grid ground;
+    Raster ground;
 };
 
 struct Shadows {
@@ -31,6 +31,6 @@ struct Shadows {
 
 /// For each of a few directions, slides every triangle along it onto the ground and keeps the greatest height there:
 /// whatever slides to the same place from lower down is in shadow.
-Shadows CastShadows(std::span<const Placement> casters, std::span<const Receiver> receivers, const Area& ground);
+Shadows CastShadows(std::span<const Placement> casters, std::span<const Receiver> receivers, const Footprint& ground);
 
 }  // namespace velliora

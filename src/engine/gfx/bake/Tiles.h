@@ -19,10 +19,10 @@ struct Tiles {
     static glm::ivec2 At(Vec2 point) {
         return glm::clamp(glm::floor((point + kGridSide / 2) / kSide), 0.0f, kPerSide - 1.0f);
     }
-    static Tiles Covering(const Area& area) { return {At(area.min), At(area.max)}; }
+    static Tiles Covering(const Footprint& area) { return {At(area.min), At(area.max)}; }
 
     glm::ivec2 Count() const { return last - first + 1; }
-    Area Extent() const { return {Vec2(first) * kSide - kGridSide / 2, Vec2(last + 1) * kSide - kGridSide / 2}; }
+    Footprint Extent() const { return {Vec2(first) * kSide - kGridSide / 2, Vec2(last + 1) * kSide - kGridSide / 2}; }
     bool Contains(glm::ivec2 tile) const { return tile == glm::clamp(tile, first, last); }
     bool Overlaps(const Tiles& other) const {
         return glm::all(glm::lessThanEqual(glm::max(first, other.first), glm::min(last, other.last)));

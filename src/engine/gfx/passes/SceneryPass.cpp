@@ -78,9 +78,9 @@ void SceneryPass::Store(BakedTile tile) {
     }
 }
 
-void SceneryPass::Draw(Layer layer, const Frame& frame, const Scenery& scenery, gl::DrawCount& count) const {
+void SceneryPass::Draw(TileLayer layer, const Frame& frame, const Scenery& scenery, gl::DrawCount& count) const {
     if (litTiles.empty()) return;
-    const gl::Shader& shader = layer == Layer::Solid ? solid : ground;
+    const gl::Shader& shader = layer == TileLayer::Solid ? solid : ground;
     gl::SetMode(gl::Mode::Solid);
     UseLit(shader, frame);
     shader.Set("gridSide", Tiles::kGridSide);

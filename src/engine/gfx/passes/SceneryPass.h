@@ -18,7 +18,7 @@ public:
 
     void Clear();
     void Store(BakedTile tile);
-    void Draw(Layer layer, const Frame& frame, const Scenery& scenery, gl::DrawCount& count) const;
+    void Draw(TileLayer layer, const Frame& frame, const Scenery& scenery, gl::DrawCount& count) const;
 
 private:
     struct Chunk {
@@ -31,7 +31,7 @@ private:
     static void DrawRuns(const Chunk& chunk, const gl::Shader& shader, const Scenery& scenery, gl::DrawCount& count);
 
     gl::Shader solid, ground;
-    std::array<Chunks, static_cast<std::size_t>(Layer::Count)> layers;
+    std::array<Chunks, static_cast<std::size_t>(TileLayer::Count)> layers;
     std::optional<gl::Texture> groundLight;  ///< Large, so not made until there is scenery.
     std::vector<glm::ivec2> litTiles;
 };

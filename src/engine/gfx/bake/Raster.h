@@ -6,13 +6,13 @@
 
 namespace velliora {
 
-/// Numbers laid over an area of the ground. Grids of one density line up, whatever their areas.
-class Grid {
+/// Numbers laid over an area of the ground. Rasters of one density line up, whatever their areas.
+class Raster {
 public:
-    Grid(const Area& area, float cellsPerUnit, float value = 0);
+    Raster(const Footprint& area, float cellsPerUnit, float value = 0);
 
     glm::ivec2 Size() const { return size; }
-    /// In cells from the grid's corner.
+    /// In cells from the raster's corner.
     Vec2 Locate(Vec2 point) const { return point * cellsPerUnit - corner; }
     Vec2 CentreOf(int x, int y) const { return (Vec2(x, y) + 0.5f + corner) / cellsPerUnit; }
 

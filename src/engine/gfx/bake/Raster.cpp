@@ -1,23 +1,23 @@
-#include "engine/gfx/bake/Grid.h"
+#include "engine/gfx/bake/Raster.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace velliora {
 
-Grid::Grid(const Area& area, float cellsPerUnit, float value)
+Raster::Raster(const Footprint& area, float cellsPerUnit, float value)
     : cellsPerUnit(cellsPerUnit),
       corner(glm::floor(area.min * cellsPerUnit)),
       size(glm::max(glm::ceil(area.max * cellsPerUnit) - corner, 2.0f)) {
     values.assign(static_cast<std::size_t>(size.x) * size.y, value);
 }
 
-float Grid::Nearest(Vec2 point) const {
+float Raster::Nearest(Vec2 point) const {
     const Vec2 cell = Locate(point);
     return At(std::clamp(static_cast<int>(cell.x), 0, size.x - 1), std::clamp(static_cast<int>(cell.y), 0, size.y - 1));
 }
 
-float Grid::Interpolated(Vec2 point) const {
+float Raster::Interpolated(Vec2 point) const {
     const Vec2 cell = Locate(point) - 0.5f;
     const int x = std::clamp(static_cast<int>(cell.x), 0, size.x - 2);
     const int y = std::clamp(static_cast<int>(cell.y), 0, size.y - 2);
@@ -26,7 +26,7 @@ float Grid::Interpolated(Vec2 point) const {
                     cell.y - static_cast<float>(y));
 }
 
-void Grid::Raise(Vec3 a, Vec3 b, Vec3 c) {
+void Raster::Raise(Vec3 a, Vec3 b, Vec3 c) {
     const Vec3 ab = b - a;
     const Vec3 ac = c - a;
     const float doubleArea = ab.x * ac.y - ab.y * ac.x;
@@ -50,12 +50,12 @@ void Grid::Raise(Vec3 a, Vec3 b, Vec3 c) {
     }
 }
 
-void Grid::Blur(int radius) {
+void Raster::Blur(int radius) {
     constexpr int kPasses = 4;  // each way twice: two box blurs come close to a bell
     for (int pass = 0; pass < kPasses; ++pass) BlurRowsAndTranspose(radius);
 }
 
-void Grid::BlurRowsAndTranspose(int radius) {
+void Raster::BlurRowsAndTranspose(int radius) {
     std::vector<float> blurred(values.size());
     const float share = 1.0f / static_cast<float>(2 * radius + 1);
     for (int y = 0; y < size.y; ++y) {

@@ -1,0 +1,174 @@
+#include "drive/ContactSheet.h"
+
+#include <fmt/format.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/Figure.h"
+#include "engine/animation/Playback.h"
+#include "engine/data/Assets.h"
+#include "engine/gfx/Target.h"
+#include "engine/gfx/WorldPainter.h"
+#include "engine/model/Models.h"
+#include "engine/scene/Scripting.h"
+#include "engine/text/Fonts.h"
+
+namespace velliora {
+namespace {
+
+constexpr int kLevels = 5;
+constexpr int kMomentsOfClip = 5;
+constexpr glm::ivec2 kCells{5, 5};
+constexpr int kCellSide = 280;
+constexpr float kCaptionSize = 17;
+constexpr float kMargin = 1.2f;
+constexpr Vec3 kCameraTurn{40, 45, 0};
+constexpr Vec3 kModelTurn{0, 195, 0};
+constexpr Vec3 kSpot{Tiles::kSide / 2, 0.02f, Tiles::kSide / 2};  // the middle of a tile, so that only one is baked
+constexpr Vec4 kBackdrop{0.47f, 0.55f, 0.68f, 1};
+
+std::shared_ptr<const Model> MakeFloor() {
+    constexpr float kHalf = Tiles::kSide / 2 - 0.01f;
+    Model floor;
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        const Vec3 position(corner.x * kHalf, -0.1f, corner.y * kHalf);
+        floor.mesh.vertices.push_back({position, kUp, {132, 150, 180}, Surface::Ground});
+        floor.bounds.Include(position);
+    }
+    floor.mesh.indices = {0, 1, 2, 0, 2, 3};
+    return std::make_shared<const Model>(std::move(floor));
+}
+
+void WriteCaption(Bitmap& picture, std::string_view caption) {
+    Fonts& fonts = Fonts::Get();
+    float pen = kCaptionSize / 2;
+    for (const ShapedGlyph& shaped : fonts.Shape(Typeface::Latin, std::u32string(caption.begin(), caption.end()))) {
+        const GlyphBitmap glyph = fonts.Rasterize(Typeface::Latin, shaped.index, kCaptionSize, glm::fract(pen));
+        picture.Blend(glyph.bitmap, glm::ivec2(pen, kCellSide - kCaptionSize / 2) + glyph.corner * glm::ivec2(1, -1));
+        pen += shaped.advance * kCaptionSize;
+    }
+}
+
+/// Takes the pictures and lays them out on numbered pages.
+class Studio {
+public:
+    View Framing(const Model& model) const {
+        View view{.rotation = FromEuler(kCameraTurn)};
+        view.Fit(model.mesh, stand);
+        view.size *= kMargin;
+        return view;
+    }
+
+    void BeginPages(std::filesystem::path stem) {
+        EndPage();
+        pageStem = std::move(stem);
+        pageNumber = 0;
+    }
+    void BeginRow() { cell = (cell + kCells.x - 1) / kCells.x * kCells.x; }
+
+    void Add(Prop prop, const View& view, std::string_view caption) {
+        if (cell == kCells.x * kCells.y) EndPage();
+        prop.identity = this;
+        prop.matrix = stand;
+        const Prop ground{.identity = &floor, .model = floor, .matrix = glm::translate(Mat4(1), kSpot)};
+        gl::DrawCount count;
+        target.Begin(glm::ivec2(kCellSide), true, kBackdrop);
+        painter.Draw({.view = view, .props = {ground, prop}}, true, count);
+
+        Bitmap picture = target.Resolve().Read();
+        WriteCaption(picture, caption);
+        page.Blend(picture, glm::ivec2(cell % kCells.x, cell / kCells.x) * kCellSide);
+        ++cell;
+    }
+
+    std::vector<std::string> Finish() {
+        EndPage();
+        return files;
+    }
+
+private:
+    void EndPage() {
+        if (cell == 0) return;
+        BeginRow();
+        page.size.y = cell / kCells.x * kCellSide;
+        page.SavePng(files.emplace_back(fmt::format("{}-{:02}.png", pageStem.string(), ++pageNumber)));
+        page = BlankPage();
+        cell = 0;
+    }
+    static Bitmap BlankPage() { return Bitmap(kCells * kCellSide, Pixel(kBackdrop * 255.0f)); }
+
+    const Mat4 stand = glm::translate(Mat4(1), kSpot) * glm::mat4_cast(FromEuler(kModelTurn));
+    const std::shared_ptr<const Model> floor = MakeFloor();
+    WorldPainter painter;
+    Target target;
+    Bitmap page = BlankPage();
+    std::filesystem::path pageStem;
+    int pageNumber = 0;
+    int cell = 0;
+    std::vector<std::string> files;
+};
+
+/// The levels of a model share a row and a scale. Captions end with the number of triangles.
+void AddModel(Studio& studio, const std::string& name) {
+    const bool hasLevels = Assets::Models().HasParameter(name, "level");
+    std::vector<std::shared_ptr<const Model>> levels;
+    for (int level = 1; level <= (hasLevels ? kLevels : 1); ++level) {
+        levels.push_back(Models::Load(hasLevels ? ModelKey{name}.With("level", level) : ModelKey{name}));
+    }
+    View view{.size = 0};
+    for (const auto& model : levels) view = std::ranges::max(view, studio.Framing(*model), {}, &View::size);
+
+    if (hasLevels) studio.BeginRow();
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const int triangles = levels[i]->mesh.TriangleCount();
+        if (triangles == 0) continue;
+        const std::string title = hasLevels ? fmt::format("{} {}", name, i + 1) : name;
+        studio.Add({.model = levels[i]}, view, fmt::format("{} ({})", title, triangles));
+    }
+}
+
+void AddPoses(Studio& studio, const std::string& name) {
+    Node* body = InstantiateAsleep(name);
+    Figure& figure = *body->Get<Figure>();
+    Animator& animator = *body->Get<Animator>();
+    body->SetEuler(kModelTurn);
+    View view = studio.Framing(*figure.GetModel());
+    view.size *= kMargin;
+
+    for (const Clip& clip : animator.GetPlayback().GetController().clips) {
+        animator.Restart();
+        animator.Play(clip.name);
+        float time = 0;
+        for (int moment = 0; moment < kMomentsOfClip; ++moment) {
+            for (; time <= clip.length * static_cast<float>(moment) / kMomentsOfClip; time += Time::Delta()) {
+                animator.Step();
+            }
+            studio.Add(
+                {.model = figure.GetModel(), .pose = figure.Pose(-view.Forward()), .moving = true, .blobShadow = true},
+                view, fmt::format("{} {}", name, clip.name));
+        }
+    }
+    body->Destroy();
+}
+
+}  // namespace
+
+std::vector<std::string> WriteContactSheets(const std::filesystem::path& folder, std::string_view prefix) {
+    std::filesystem::create_directories(folder);
+    Studio studio;
+    studio.BeginPages(folder / "models");
+    for (const std::string& name : Assets::Models().Names()) {
+        if (name.starts_with(prefix)) AddModel(studio, name);
+    }
+
+    if (Time::Delta() <= 0) throw std::runtime_error("clips cannot be played while time stands still");
+    studio.BeginPages(folder / "poses");
+    for (const std::string& name : Assets::Templates().Names()) {
+        const Data& definition = Assets::Templates().Definition(name);
+        if (name.starts_with(prefix) && definition.Has("Figure") && definition.Has("Animator")) AddPoses(studio, name);
+    }
+    return studio.Finish();
+}
+
+}  // namespace velliora
