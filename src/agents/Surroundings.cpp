@@ -2,7 +2,6 @@
 
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
-#include "progression/tutorials/Tutorials.h"
 #include "world/CustomTimeManager.h"
 #include "world/director/GameManager.h"
 
@@ -14,10 +13,6 @@ bool IsGamePaused() {
 
 bool IsRestaurantClosed() {
     return ProfileManager::PlayerData().timeManager->IsOffRestaurant();
-}
-
-bool IsStoryRunning() {
-    return Tutorials::instance && Tutorials::instance->IsRunStory;
 }
 
 ResearchManager& Recipes() {

@@ -8,8 +8,6 @@ class ResearchManager;
 bool IsGamePaused();
 /// From midnight to six.
 bool IsRestaurantClosed();
-/// The opening story, in which one guest is followed through a first meal.
-bool IsStoryRunning();
 ResearchManager& Recipes();
 
 }  // namespace velliora

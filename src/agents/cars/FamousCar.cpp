@@ -5,8 +5,8 @@
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
 #include "progression/negotiation/NegotiationManager.h"
-#include "progression/tutorials/Tutorials.h"
 #include "world/director/GameManager.h"
+#include "world/director/Screen.h"
 #include "world/managers/ManagerRoom.h"
 
 namespace velliora {
@@ -51,7 +51,7 @@ bool FamousCar::LetPassengerOut() {
     if (!IsAssistant) return true;
 
     const NegotiationManager& contracts = ProfileManager::PlayerData().GetNegotiationManager();
-    const bool wouldInterruptLesson = Tutorials::instance->IsShow && !contracts.IsPassTutorial;
+    const bool wouldInterruptLesson = IsTutorialShown() && !contracts.IsPassTutorial;
     if (wouldInterruptLesson || !contracts.IsAvaiableNewNegotiation()) return false;
     if (!director.isNegotitationRunning && director.IsAcceptFamousCustomer()) director.SpawnAssistantFamousKOL();
     return true;

@@ -7,9 +7,9 @@
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
 #include "progression/negotiation/NegotiationManager.h"
-#include "progression/tutorials/Tutorials.h"
 #include "ui/UIManager.h"
 #include "world/CameraMove.h"
+#include "world/director/Screen.h"
 #include "world/managers/ManagerRoom.h"
 
 namespace velliora {
@@ -19,8 +19,8 @@ constexpr float kSmallTalkSeconds = 2;
 
 /// Until the first negotiation is over, the tutorial on screen is this one's own.
 bool IsPlayerBusy() {
-    if (UIManager::instance->isHasPopupOnScene) return true;
-    return Tutorials::instance->IsShow && ProfileManager::PlayerData().GetNegotiationManager().IsPassTutorial;
+    if (IsPopupOpen()) return true;
+    return IsTutorialShown() && ProfileManager::PlayerData().GetNegotiationManager().IsPassTutorial;
 }
 
 }  // namespace

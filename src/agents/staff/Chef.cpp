@@ -1,7 +1,6 @@
 #include "agents/staff/Chef.h"
 
 #include "agents/Chance.h"
-#include "agents/Surroundings.h"
 #include "agents/TimeFill.h"
 #include "agents/staff/StaffStates.h"
 #include "agents/staff/Waiter.h"
@@ -9,8 +8,8 @@
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
 #include "progression/tutorials/Tutorials.h"
-#include "ui/UIManager.h"
 #include "world/CustomTimeManager.h"
+#include "world/director/Screen.h"
 #include "world/managers/AllRoomManager.h"
 #include "world/managers/ChefManager.h"
 #include "world/positions/Positions.h"
@@ -29,7 +28,7 @@ ChefManager& Kitchen() {
 }
 
 bool IsScreenFreeForLesson() {
-    return !UIManager::instance->isHasPopupOnScene && !Tutorials::instance->IsShow && !IsStoryRunning();
+    return Tutorials::instance && !IsPopupOpen() && !IsTutorialShown() && !IsStoryRunning();
 }
 
 }  // namespace
@@ -129,7 +128,7 @@ void Chef::OnSleepExecute() {
         Tutorials::instance->ShowTutWakeupStaff();
     }
     const bool hasSleptEnough = SleepOn() && !IsShowTut;
-    const bool isTapped = !Tutorials::instance->IsBlockInput && WasTapped();
+    const bool isTapped = WasTapped() && !(Tutorials::instance && Tutorials::instance->IsBlockInput);
     if (hasSleptEnough || isTapped || IsSleepSkipped()) Become<StaffIdleState>();
 }
 

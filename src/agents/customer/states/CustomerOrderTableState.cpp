@@ -1,7 +1,6 @@
 #include "agents/customer/states/CustomerOrderTableState.h"
 
 #include "agents/Chance.h"
-#include "agents/Surroundings.h"
 #include "agents/customer/Customer.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Routine.h"
@@ -10,6 +9,7 @@
 #include "progression/tutorials/Tutorials.h"
 #include "world/CameraMove.h"
 #include "world/director/GameManager.h"
+#include "world/director/Screen.h"
 #include "world/managers/ConveyorRoomManager.h"
 #include "world/managers/LobbyRoomManager.h"
 #include "world/managers/TableManager.h"

@@ -1,10 +1,10 @@
 #include "agents/customer/states/CustomerToLobbyState.h"
 
 #include "agents/Chance.h"
-#include "agents/Surroundings.h"
 #include "agents/customer/Customer.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
+#include "world/director/Screen.h"
 #include "world/managers/LobbyRoomManager.h"
 #include "world/positions/Positions.h"
 

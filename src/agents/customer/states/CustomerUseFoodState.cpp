@@ -11,6 +11,7 @@
 #include "progression/tutorials/Tutorials.h"
 #include "world/CameraMove.h"
 #include "world/director/GameManager.h"
+#include "world/director/Screen.h"
 #include "world/managers/AllRoomManager.h"
 #include "world/managers/ChefManager.h"
 #include "world/managers/TableManager.h"
