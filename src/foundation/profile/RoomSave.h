@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "world/rooms/BaseRoom.h"
@@ -16,12 +18,30 @@ struct RoomSaveData {
     template <class T>
     using Rooms = std::vector<std::shared_ptr<BaseRoom<T>>>;
 
-    /// Null when the room is not built. Parking is never stored.
+    /// Null when the room is not built, or is not one of `T`'s. Parking is never stored.
     template <class T>
-    std::shared_ptr<BaseRoom<T>> GetRoomData(RoomID roomID, int GroupID) const;
+    std::shared_ptr<BaseRoom<T>> GetRoomData(RoomID roomID, int GroupID) {
+        const Rooms<T>* rooms = ListOf<T>();
+        if (!rooms || rooms != ListFor(roomID)) return nullptr;
+        for (const auto& entry : *rooms) {
+            if (entry->roomID == roomID && entry->GroupID == GroupID) return entry;
+        }
+        return nullptr;
+    }
+
     /// Adds the room, or with `isOverideData` replaces its entry.
     template <class T>
-    void SaveRoomData(const std::shared_ptr<BaseRoom<T>>& room, bool isOverideData);
+    void SaveRoomData(const std::shared_ptr<BaseRoom<T>>& room, bool isOverideData) {
+        Rooms<T>* rooms = ListOf<T>();
+        if (!rooms) return;
+        bool found = false;
+        for (auto& entry : *rooms) {
+            if (entry->roomID != room->roomID || entry->GroupID != room->GroupID) continue;
+            if (isOverideData) entry = room;
+            found = true;
+        }
+        if (!found) rooms->push_back(room);
+    }
 
     /// The entry of the same kind of staff and group, or null.
     std::shared_ptr<StaffConfig> GetStaffConfigData(const StaffConfig& staffConfig) const;
@@ -58,6 +78,21 @@ struct RoomSaveData {
     Rooms<ConveyorModelType> conveyorRoomDatas;
     std::vector<std::shared_ptr<StaffConfig>> staffConfigData;
     int processUpgrade = 0;
+
+private:
+    /// The list for rooms of that item type; null for parking.
+    template <class T>
+    Rooms<T>* ListOf() {
+        if constexpr (std::is_same_v<T, ParkingModelType>) {
+            return nullptr;
+        } else {
+            return &std::get<Rooms<T>&>(std::tie(smallTableRoomDatas, bigTableRoomDatas, kitchenRoomDatas, kolRoomDatas,
+                                                 lobbyRoomDatas, managerRoomDatas, cleanRoomDatas, powerRoomDatas,
+                                                 restroomDatas, barRoomDatas, coffeeRoomDatas, conveyorRoomDatas));
+        }
+    }
+    /// Which list a room of that id belongs in, if any.
+    const void* ListFor(RoomID roomID) const;
 };
 
 /// The stored record of one world's restaurant.

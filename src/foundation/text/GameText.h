@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace velliora {
@@ -29,12 +30,17 @@ public:
     static std::string RoomIDToString(RoomID roomID);
     /// The name of a value of one of the rooms' item-type enumerations, or nothing.
     template <class T>
-    static std::string ItemNameToString(T e);
+    static std::string ItemNameToString(T e) {
+        return ItemName(typeid(T), static_cast<int>(e));
+    }
 
     /// Sorted by id.
     const std::vector<Localizes>& ListOf(LANGUAGE_ID language) const;
 
     std::vector<Localizes> ens, frs, des, its, ess, pts, cns, kos, jps, vns;
+
+private:
+    static std::string ItemName(const std::type_info& enumeration, int value);
 };
 
 }  // namespace velliora
