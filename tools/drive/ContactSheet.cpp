@@ -26,13 +26,13 @@ constexpr float kMargin = 1.2f;
 constexpr Vec3 kCameraTurn{40, 45, 0};
 constexpr Vec3 kModelTurn{0, 195, 0};
 constexpr Vec3 kSpot{Tiles::kSide / 2, 0.02f, Tiles::kSide / 2};  // the middle of a tile, so that only one is baked
-constexpr Vec4 kBackdrop{0.47f, 0.55f, 0.68f, 1};
+constexpr Vec4 kBackdrop{0.525f, 0.588f, 0.714f, 1};
 
 std::shared_ptr<const Model> MakeFloor() {
     constexpr float kHalf = Tiles::kSide / 2 - 0.01f;
     Model floor;
     for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
-        const Vec3 position(corner.x * kHalf, -0.1f, corner.y * kHalf);
+        const Vec3 position(corner.x * kHalf, -0.13f, corner.y * kHalf);
         floor.mesh.vertices.push_back({position, kUp, {132, 150, 180}, Surface::Ground});
         floor.bounds.Include(position);
     }

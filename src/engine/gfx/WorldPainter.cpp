@@ -5,12 +5,10 @@ namespace velliora {
 void WorldPainter::Draw(const Frame& frame, bool waitForBake, gl::DrawCount& count) {
     Scenery::Changes changes = scenery.Update(frame, waitForBake);
     if (changes.cleared) baked.Clear();
-    for (BakedTile& tile : changes.tiles) baked.Store(std::move(tile));
+    for (BakedScenery& bake : changes.bakes) baked.Store(std::move(bake));
 
-    // The ground costs most for each pixel, so it is drawn last, where nothing covers it.
     movers.Draw(frame, changes.loose, scenery.Lamps(), count);
-    for (const TileLayer layer : {TileLayer::Solid, TileLayer::Floor, TileLayer::Land})
-        baked.Draw(layer, frame, scenery, count);
+    baked.Draw(frame, scenery, count);
     specks.Draw(frame, count);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/gfx/bake/Bake.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/gfx/bake/Lamplight.h"
@@ -31,7 +32,25 @@ struct Draft {
     std::vector<Triangle> triangles;
 };
 
-using TileDraft = std::array<Draft, static_cast<std::size_t>(TileLayer::Count)>;
+struct TileDraft {
+    Draft solids, floors;
+};
+
+struct Drafts {
+    Tiles region;
+    std::vector<TileDraft> tiles;  ///< Row by row.
+    Draft land;
+
+    /// Where a triangle belongs; null when that is outside the region.
+    Draft* For(Surface surface, Vec3 a, Vec3 b, Vec3 c) {
+        const Vec3 span = glm::max(a, glm::max(b, c)) - glm::min(a, glm::min(b, c));
+        if (surface == Surface::Ground && std::max(span.x, span.z) > kLandSpan) return &land;
+        const glm::ivec2 tile = Tiles::At(OnGround(a + b + c) / 3.0f);
+        if (!region.Contains(tile)) return nullptr;
+        TileDraft& draft = tiles[(tile.y - region.first.y) * region.Count().x + tile.x - region.first.x];
+        return surface == Surface::Ground ? &draft.floors : &draft.solids;
+    }
+};
 
 std::vector<Vertex> WorldVertices(const Placement& placement) {
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(placement.matrix));
@@ -43,15 +62,7 @@ std::vector<Vertex> WorldVertices(const Placement& placement) {
     return vertices;
 }
 
-TileLayer LayerOf(Surface surface, Vec3 a, Vec3 b, Vec3 c) {
-    if (surface != Surface::Ground) return TileLayer::Solid;
-    const Vec3 span = glm::max(a, glm::max(b, c)) - glm::min(a, glm::min(b, c));
-    return std::max(span.x, span.z) > kLandSpan ? TileLayer::Land : TileLayer::Floor;
-}
-
-/// Hands each triangle to the tile under its middle.
-void Distribute(const Placement& placement, const Tiles& tiles, std::optional<Vec3> viewDirection,
-                std::vector<TileDraft>& drafts) {
+void Distribute(const Placement& placement, std::optional<Vec3> viewDirection, Drafts& drafts) {
     struct Copy {
         const Draft* draft = nullptr;
         std::uint32_t index = 0;
@@ -65,29 +76,20 @@ void Distribute(const Placement& placement, const Tiles& tiles, std::optional<Ve
         const Vec3 a = vertices[corners[0]].position, b = vertices[corners[1]].position,
                    c = vertices[corners[2]].position;
         if (viewDirection && glm::dot(glm::cross(b - a, c - a), *viewDirection) >= 0) continue;
-        const glm::ivec2 tile = Tiles::At(OnGround(a + b + c) / 3.0f);
-        if (!tiles.Contains(tile)) continue;
+        Draft* draft = drafts.For(vertices[corners[0]].surface, a, b, c);
+        if (!draft) continue;
 
-        const glm::ivec2 place = tile - tiles.first;
-        const TileLayer layer = LayerOf(vertices[corners[0]].surface, a, b, c);
-        Draft& draft = drafts[place.y * tiles.Count().x + place.x][static_cast<std::size_t>(layer)];
         Draft::Triangle triangle{{}, placement.id};
         for (std::size_t i = 0; i < corners.size(); ++i) {
             Copy& copy = copies[corners[i]];
-            if (copy.draft != &draft) {
-                copy = {&draft, static_cast<std::uint32_t>(draft.vertices.size())};
-                draft.vertices.push_back(vertices[corners[i]]);
+            if (copy.draft != draft) {
+                copy = {draft, static_cast<std::uint32_t>(draft->vertices.size())};
+                draft->vertices.push_back(vertices[corners[i]]);
             }
             triangle.corners[i] = copy.index;
         }
-        draft.triangles.push_back(triangle);
+        draft->triangles.push_back(triangle);
     }
-}
-
-void SortTopFirst(Draft& draft) {
-    std::ranges::stable_sort(draft.triangles, std::greater(), [&](const Draft::Triangle& triangle) {
-        return draft.vertices[triangle.corners[0]].position.y;
-    });
 }
 
 BakedMesh Merge(const Draft& draft) {
@@ -104,6 +106,14 @@ BakedMesh Merge(const Draft& draft) {
         mesh.runs.back().indexCount += 3;
     }
     return mesh;
+}
+
+/// The top layer comes first, so that few pixels are shaded twice.
+BakedMesh MergeGround(Draft& draft) {
+    std::ranges::stable_sort(draft.triangles, std::greater(), [&](const Draft::Triangle& triangle) {
+        return draft.vertices[triangle.corners[0]].position.y;
+    });
+    return Merge(draft);
 }
 
 Pixel LightOf(const Receiver& point, float sun, float sky, const Lamplight& lamps) {
@@ -147,41 +157,38 @@ Tiles TilesTouchedBy(const Placement& placement) {
     return Tiles::Covering(Footprint::Under(placement.bounds).Grown(reach));
 }
 
-std::vector<BakedTile> Bake(std::span<const Placement> scenery, const Tiles& tiles, std::optional<Vec3> viewDirection) {
+BakedScenery Bake(std::span<const Placement> scenery, const Tiles& tiles, std::optional<Vec3> viewDirection) {
     const glm::ivec2 count = tiles.Count();
-    std::vector<TileDraft> drafts(static_cast<std::size_t>(count.x) * count.y);
+    Drafts drafts{tiles, std::vector<TileDraft>(static_cast<std::size_t>(count.x) * count.y), {}};
     for (const Placement& placement : scenery) {
-        if (Tiles::Covering(Footprint::Under(placement.bounds)).Overlaps(tiles)) {
-            Distribute(placement, tiles, viewDirection, drafts);
+        const Vec3 size = placement.bounds.Size();
+        if (std::max(size.x, size.z) > kLandSpan ||
+            Tiles::Covering(Footprint::Under(placement.bounds)).Overlaps(tiles)) {
+            Distribute(placement, viewDirection, drafts);
         }
     }
 
-    constexpr auto kSolid = static_cast<std::size_t>(TileLayer::Solid);
     std::vector<Receiver> receivers;
-    for (const TileDraft& draft : drafts) {
-        for (const Vertex& vertex : draft[kSolid].vertices) receivers.push_back({vertex.position, vertex.normal});
+    for (const TileDraft& draft : drafts.tiles) {
+        for (const Vertex& vertex : draft.solids.vertices) receivers.push_back({vertex.position, vertex.normal});
     }
     const Shadows shadows = CastShadows(scenery, receivers, tiles.Extent().Grown(kMargin));
     const Lamplight allLamps(scenery);
 
-    std::vector<BakedTile> baked;
+    BakedScenery baked{.land = MergeGround(drafts.land)};
     std::size_t receiver = 0;
-    for (TileDraft& draft : drafts) {
-        const int index = static_cast<int>(baked.size());
+    for (TileDraft& draft : drafts.tiles) {
+        const int index = static_cast<int>(baked.tiles.size());
         const glm::ivec2 place = tiles.first + glm::ivec2(index % count.x, index / count.x);
-        BakedTile& tile =
-            baked.emplace_back(BakedTile{place, {}, LightGround(Tiles{place, place}.Extent(), shadows, allLamps)});
-        for (std::size_t layer = 0; layer < draft.size(); ++layer) {
-            if (layer != kSolid) SortTopFirst(draft[layer]);
-            tile.layers[layer] = Merge(draft[layer]);
-        }
-
-        const Lamplight lamps = allLamps.Within(Footprint::Under(tile.layers[kSolid].bounds));
-        for (BakedVertex& vertex : tile.layers[kSolid].vertices) {
+        BakedMesh solids = Merge(draft.solids);
+        const Lamplight lamps = allLamps.Within(Footprint::Under(solids.bounds));
+        for (BakedVertex& vertex : solids.vertices) {
             vertex.light =
                 LightOf(receivers[receiver], shadows.sun.receivers[receiver], shadows.sky.receivers[receiver], lamps);
             ++receiver;
         }
+        baked.tiles.push_back({place, std::move(solids), MergeGround(draft.floors),
+                               LightGround(Tiles{place, place}.Extent(), shadows, allLamps)});
     }
     return baked;
 }

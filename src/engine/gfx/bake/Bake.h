@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -30,13 +29,16 @@ struct BakedMesh {
     Bounds bounds;
 };
 
-/// In drawing order: what is in front comes first, so that few pixels are shaded twice.
-enum class TileLayer { Solid, Floor, Land, Count };
-
 struct BakedTile {
     glm::ivec2 tile;
-    std::array<BakedMesh, static_cast<std::size_t>(TileLayer::Count)> layers;
+    BakedMesh solids;
+    BakedMesh floors;
     Bitmap groundLight;  ///< Sun, sky and lamps; rows run along +z.
+};
+
+struct BakedScenery {
+    std::vector<BakedTile> tiles;
+    BakedMesh land;  ///< The lawns and roads of the whole world: so few triangles that they are not worth tiling.
 };
 
 /// The tiles whose look a placement has a part in, by its shape, its shadow or its light.
@@ -44,6 +46,6 @@ Tiles TilesTouchedBy(const Placement& placement);
 
 /// Merges and lights the scenery of some tiles. Reads nothing but its arguments, so it may run on any thread.
 /// When the scenery will only be seen along one direction, the faces turned away from it are left out.
-std::vector<BakedTile> Bake(std::span<const Placement> scenery, const Tiles& tiles, std::optional<Vec3> viewDirection);
+BakedScenery Bake(std::span<const Placement> scenery, const Tiles& tiles, std::optional<Vec3> viewDirection);
 
 }  // namespace velliora

@@ -102,7 +102,7 @@ void Scenery::StartBake(bool hurry) {
 }
 
 void Scenery::FinishBake(Changes& changes) {
-    std::ranges::move(bake.get(), std::back_inserter(changes.tiles));
+    changes.bakes.push_back(bake.get());
     for (auto& [identity, entry] : entries) {
         if (entry.stage == Stage::Baking) entry.stage = Stage::Baked;
     }

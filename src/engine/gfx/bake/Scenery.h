@@ -17,8 +17,8 @@ class Scenery {
 public:
     /// What has to be drawn, or stored, after a frame has been looked at.
     struct Changes {
-        bool cleared = false;          ///< Nothing of the tiles handed out earlier is left.
-        std::vector<BakedTile> tiles;  ///< Each replaces what was at its place.
+        bool cleared = false;             ///< Nothing of the tiles handed out earlier is left.
+        std::vector<BakedScenery> bakes;  ///< Each replaces the land, and what was at its tiles.
         std::vector<const Prop*> loose;
     };
 
@@ -52,7 +52,7 @@ private:
     std::optional<Vec3> viewDirection;
     std::optional<Tiles> stale;
     Lamplight lamps;
-    std::future<std::vector<BakedTile>> bake;
+    std::future<BakedScenery> bake;
 };
 
 }  // namespace velliora

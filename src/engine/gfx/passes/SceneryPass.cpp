@@ -1,7 +1,5 @@
 #include "engine/gfx/passes/SceneryPass.h"
 
-#include <algorithm>
-
 #include "engine/gfx/gl/State.h"
 #include "engine/gfx/passes/LitShader.h"
 
@@ -57,43 +55,48 @@ SceneryPass::SceneryPass()
     : solid(WithLighting(kSolidVertex), kShadedFragment), ground(kGroundVertex, WithLighting(kGroundFragment)) {}
 
 void SceneryPass::Clear() {
-    if (litTiles.empty()) return;
-    layers = {};
-    const Bitmap open(glm::ivec2(Tiles::kTexels), kOpenGarden);
-    for (const glm::ivec2 tile : std::exchange(litTiles, {})) groundLight->Write(tile * Tiles::kTexels, open);
+    land.reset();
+    for (const auto& [place, tile] : std::exchange(tiles, {})) {
+        groundLight->Write(glm::ivec2(place.first, place.second) * Tiles::kTexels,
+                           Bitmap(glm::ivec2(Tiles::kTexels), kOpenGarden));
+    }
 }
 
-void SceneryPass::Store(BakedTile tile) {
+void SceneryPass::Store(BakedScenery bake) {
     if (!groundLight) groundLight.emplace(Bitmap(glm::ivec2(Tiles::kPerSide * Tiles::kTexels), kOpenGarden));
-    groundLight->Write(tile.tile * Tiles::kTexels, tile.groundLight);
-    if (std::ranges::find(litTiles, tile.tile) == litTiles.end()) litTiles.push_back(tile.tile);
-
-    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
-        BakedMesh& mesh = tile.layers[layer];
-        std::optional<Chunk>& chunk = layers[layer][tile.tile.y * Tiles::kPerSide + tile.tile.x];
-        chunk.reset();
-        if (mesh.indices.empty()) continue;
-        chunk = Chunk{gl::Geometry(kLayout, sizeof(BakedVertex)), std::move(mesh.runs), mesh.bounds};
-        chunk->geometry.Upload(mesh.vertices, mesh.indices);
+    land = Upload(std::move(bake.land));
+    for (BakedTile& baked : bake.tiles) {
+        groundLight->Write(baked.tile * Tiles::kTexels, baked.groundLight);
+        tiles.insert_or_assign({baked.tile.x, baked.tile.y},
+                               Tile{Upload(std::move(baked.solids)), Upload(std::move(baked.floors))});
     }
 }
 
-void SceneryPass::Draw(TileLayer layer, const Frame& frame, const Scenery& scenery, gl::DrawCount& count) const {
-    if (litTiles.empty()) return;
-    const gl::Shader& shader = layer == TileLayer::Solid ? solid : ground;
-    gl::SetMode(gl::Mode::Solid);
-    UseLit(shader, frame);
-    shader.Set("gridSide", Tiles::kGridSide);
-    groundLight->Bind();
-
+void SceneryPass::Draw(const Frame& frame, const Scenery& scenery, gl::DrawCount& count) const {
+    if (!land) return;
     const Mat4 viewMatrix = frame.view.Matrix();
-    for (const std::optional<Chunk>& chunk : layers[static_cast<std::size_t>(layer)]) {
-        if (chunk && MayShow(viewMatrix, chunk->bounds)) DrawRuns(*chunk, shader, scenery, count);
-    }
+    gl::SetMode(gl::Mode::Solid);
+    UseLit(solid, frame);
+    for (const auto& [place, tile] : tiles) DrawChunk(tile.solids, viewMatrix, solid, scenery, count);
+
+    // The ground costs most for each pixel, so it is drawn last, where nothing covers it.
+    UseLit(ground, frame);
+    ground.Set("gridSide", Tiles::kGridSide);
+    groundLight->Bind();
+    for (const auto& [place, tile] : tiles) DrawChunk(tile.floors, viewMatrix, ground, scenery, count);
+    DrawChunk(*land, viewMatrix, ground, scenery, count);
+}
+
+SceneryPass::Chunk SceneryPass::Upload(BakedMesh mesh) {
+    Chunk chunk{gl::Geometry(kLayout, sizeof(BakedVertex)), std::move(mesh.runs), mesh.bounds};
+    chunk.geometry.Upload(mesh.vertices, mesh.indices);
+    return chunk;
 }
 
 // One draw, unless something in the chunk is highlighted or has left since the bake.
-void SceneryPass::DrawRuns(const Chunk& chunk, const gl::Shader& shader, const Scenery& scenery, gl::DrawCount& count) {
+void SceneryPass::DrawChunk(const Chunk& chunk, const Mat4& viewMatrix, const gl::Shader& shader,
+                            const Scenery& scenery, gl::DrawCount& count) {
+    if (!MayShow(viewMatrix, chunk.bounds)) return;
     for (auto run = chunk.runs.begin(); run != chunk.runs.end();) {
         const std::optional<float> emission = scenery.EmissionOf(run->owner);
         const int firstIndex = run->firstIndex;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -17,8 +17,8 @@ public:
     SceneryPass();
 
     void Clear();
-    void Store(BakedTile tile);
-    void Draw(TileLayer layer, const Frame& frame, const Scenery& scenery, gl::DrawCount& count) const;
+    void Store(BakedScenery bake);
+    void Draw(const Frame& frame, const Scenery& scenery, gl::DrawCount& count) const;
 
 private:
     struct Chunk {
@@ -26,14 +26,18 @@ private:
         std::vector<BakedMesh::Run> runs;
         Bounds bounds;
     };
-    using Chunks = std::array<std::optional<Chunk>, Tiles::kPerSide * Tiles::kPerSide>;
+    struct Tile {
+        Chunk solids, floors;
+    };
 
-    static void DrawRuns(const Chunk& chunk, const gl::Shader& shader, const Scenery& scenery, gl::DrawCount& count);
+    static Chunk Upload(BakedMesh mesh);
+    static void DrawChunk(const Chunk& chunk, const Mat4& viewMatrix, const gl::Shader& shader, const Scenery& scenery,
+                          gl::DrawCount& count);
 
     gl::Shader solid, ground;
-    std::array<Chunks, static_cast<std::size_t>(TileLayer::Count)> layers;
+    std::map<std::pair<int, int>, Tile> tiles;  ///< By x and z, which is roughly from near to far.
+    std::optional<Chunk> land;
     std::optional<gl::Texture> groundLight;  ///< Large, so not made until there is scenery.
-    std::vector<glm::ivec2> litTiles;
 };
 
 }  // namespace velliora
