@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/animation/Animator.h"
@@ -128,6 +129,19 @@ void AddModel(Studio& studio, const std::string& name) {
     }
 }
 
+bool IsAnimatedFigure(const std::string& name) {
+    if (!HasTemplate(name)) return false;
+    const Data& definition = Assets::Templates().Definition(name);
+    if (definition.Has("Figure")) return definition.Has("Animator");
+    return definition.Has("use") && IsAnimatedFigure(definition["use"].AsString());
+}
+
+bool NeedsArguments(const std::string& name) {
+    const std::optional<Data> parameters = Assets::Templates().Definition(name).Find("params");
+    const auto isRequired = [](const auto& entry) { return entry.second.IsString() && entry.second.AsString() == "!"; };
+    return parameters && std::ranges::any_of(parameters->Members(), isRequired);
+}
+
 void AddPoses(Studio& studio, const std::string& name) {
     Node* body = InstantiateAsleep(name);
     Figure& figure = *body->Get<Figure>();
@@ -165,8 +179,7 @@ std::vector<std::string> WriteContactSheets(const std::filesystem::path& folder,
     if (Time::Delta() <= 0) throw std::runtime_error("clips cannot be played while time stands still");
     studio.BeginPages(folder / "poses");
     for (const std::string& name : Assets::Templates().Names()) {
-        const Data& definition = Assets::Templates().Definition(name);
-        if (name.starts_with(prefix) && definition.Has("Figure") && definition.Has("Animator")) AddPoses(studio, name);
+        if (name.starts_with(prefix) && IsAnimatedFigure(name) && !NeedsArguments(name)) AddPoses(studio, name);
     }
     return studio.Finish();
 }

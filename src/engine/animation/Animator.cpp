@@ -61,6 +61,13 @@ void Animator::OnCreate() {
     if (!node->Get<Figure>()) rig = std::make_unique<NodeRig>(*node, playback->GetController());
 }
 
+void Animator::OnShown() {
+    if (!rig) return;
+    // The frame may be drawn before the first step, and must not flash the rest pose.
+    playback->Advance(0);
+    rig->Apply(*playback);
+}
+
 void Animator::Step() {
     const auto events = playback->Advance(unscaledTime ? Time::UnscaledDelta() : Time::Delta());
     if (rig && playback->HasMoved()) rig->Apply(*playback);

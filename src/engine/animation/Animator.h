@@ -45,6 +45,7 @@ public:
 
     void Bind(FieldReader& field) override;
     void OnCreate() override;
+    void OnShown() override;
     void Step() override;
     void OnHidden() override;
 
