@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/gfx/bake/Lamplight.h"
@@ -34,6 +35,7 @@ struct Draft {
 
 struct TileDraft {
     Draft solids, floors;
+    std::size_t firstReceiver = 0;  ///< Where the solids' vertices begin among those whose shadows are cast.
 };
 
 struct Drafts {
@@ -116,7 +118,7 @@ BakedMesh MergeGround(Draft& draft) {
     return Merge(draft);
 }
 
-Pixel LightOf(const Receiver& point, float sun, float sky, const Lamplight& lamps) {
+Pixel LightOf(const Vertex& point, float sun, float sky, const Lamplight& lamps) {
     const float nearFloor = glm::mix(0.88f, 1.0f, glm::smoothstep(0.0f, 0.9f, point.position.y));
     const float ambient = glm::mix(kDarkestSolid, 1.0f, sky) * nearFloor;
     return Pack({std::max(glm::dot(point.normal, kTowardsSun), 0.0f) * glm::mix(kSunInShadow, 1.0f, sun), ambient,
@@ -148,6 +150,18 @@ Bitmap LightGround(const Footprint& tile, const Shadows& shadows, const Lampligh
     return light;
 }
 
+BakedTile Finish(TileDraft& draft, glm::ivec2 place, const Shadows& shadows, const Lamplight& allLamps) {
+    BakedMesh solids = Merge(draft.solids);
+    const Lamplight lamps = allLamps.Within(Footprint::Under(solids.bounds));
+    for (std::size_t i = 0; i < solids.vertices.size(); ++i) {
+        const std::size_t receiver = draft.firstReceiver + i;
+        solids.vertices[i].light =
+            LightOf(draft.solids.vertices[i], shadows.sun.receivers[receiver], shadows.sky.receivers[receiver], lamps);
+    }
+    return {place, std::move(solids), MergeGround(draft.floors),
+            LightGround(Tiles{place, place}.Extent(), shadows, allLamps)};
+}
+
 }  // namespace
 
 Tiles TilesTouchedBy(const Placement& placement) {
@@ -169,27 +183,26 @@ BakedScenery Bake(std::span<const Placement> scenery, const Tiles& tiles, std::o
     }
 
     std::vector<Receiver> receivers;
-    for (const TileDraft& draft : drafts.tiles) {
+    for (TileDraft& draft : drafts.tiles) {
+        draft.firstReceiver = receivers.size();
         for (const Vertex& vertex : draft.solids.vertices) receivers.push_back({vertex.position, vertex.normal});
     }
     const Shadows shadows = CastShadows(scenery, receivers, tiles.Extent().Grown(kMargin));
-    const Lamplight allLamps(scenery);
+    const Lamplight lamps(scenery);
+
+    const auto bakeRow = [&](int row) {
+        std::vector<BakedTile> baked;
+        for (int column = 0; column < count.x; ++column) {
+            baked.push_back(
+                Finish(drafts.tiles[row * count.x + column], tiles.first + glm::ivec2(column, row), shadows, lamps));
+        }
+        return baked;
+    };
+    std::vector<std::future<std::vector<BakedTile>>> rows;
+    for (int row = 0; row < count.y; ++row) rows.push_back(std::async(std::launch::async, bakeRow, row));
 
     BakedScenery baked{.land = MergeGround(drafts.land)};
-    std::size_t receiver = 0;
-    for (TileDraft& draft : drafts.tiles) {
-        const int index = static_cast<int>(baked.tiles.size());
-        const glm::ivec2 place = tiles.first + glm::ivec2(index % count.x, index / count.x);
-        BakedMesh solids = Merge(draft.solids);
-        const Lamplight lamps = allLamps.Within(Footprint::Under(solids.bounds));
-        for (BakedVertex& vertex : solids.vertices) {
-            vertex.light =
-                LightOf(receivers[receiver], shadows.sun.receivers[receiver], shadows.sky.receivers[receiver], lamps);
-            ++receiver;
-        }
-        baked.tiles.push_back({place, std::move(solids), MergeGround(draft.floors),
-                               LightGround(Tiles{place, place}.Extent(), shadows, allLamps)});
-    }
+    for (auto& row : rows) std::ranges::move(row.get(), std::back_inserter(baked.tiles));
     return baked;
 }
 

@@ -5,10 +5,13 @@
 
 namespace velliora {
 
-Raster::Raster(const Footprint& area, float cellsPerUnit, float value)
-    : cellsPerUnit(cellsPerUnit),
-      corner(glm::floor(area.min * cellsPerUnit)),
-      size(glm::max(glm::ceil(area.max * cellsPerUnit) - corner, 2.0f)) {
+Raster::Raster(const Footprint& area, float cellsPerUnit) : cellsPerUnit(cellsPerUnit) {
+    Reset(area, 0);
+}
+
+void Raster::Reset(const Footprint& area, float value) {
+    corner = glm::floor(area.min * cellsPerUnit);
+    size = glm::max(glm::ceil(area.max * cellsPerUnit) - corner, 2.0f);
     values.assign(static_cast<std::size_t>(size.x) * size.y, value);
 }
 
@@ -50,24 +53,16 @@ void Raster::Raise(Vec3 a, Vec3 b, Vec3 c) {
     }
 }
 
-void Raster::Blur(int radius) {
-    constexpr int kPasses = 4;  // each way twice: two box blurs come close to a bell
-    for (int pass = 0; pass < kPasses; ++pass) BlurRowsAndTranspose(radius);
-}
-
-void Raster::BlurRowsAndTranspose(int radius) {
+void Raster::Blur() {
+    // Each cell becomes the mean of itself and the cells a step before and after it. Rows run into each other at
+    // their ends, which only spoils the outermost cells.
     std::vector<float> blurred(values.size());
-    const float share = 1.0f / static_cast<float>(2 * radius + 1);
-    for (int y = 0; y < size.y; ++y) {
-        float sum = 0;
-        for (int x = -radius; x <= radius; ++x) sum += At(std::clamp(x, 0, size.x - 1), y);
-        for (int x = 0; x < size.x; ++x) {
-            blurred[static_cast<std::size_t>(x) * size.y + y] = sum * share;
-            sum += At(std::min(x + radius + 1, size.x - 1), y) - At(std::max(x - radius, 0), y);
+    for (const std::size_t step : {1, size.x, 1, size.x}) {
+        for (std::size_t i = step; i + step < values.size(); ++i) {
+            blurred[i] = (values[i - step] + values[i] + values[i + step]) * (1.0f / 3);
         }
+        values.swap(blurred);
     }
-    values = std::move(blurred);
-    size = {size.y, size.x};
 }
 
 }  // namespace velliora

@@ -9,7 +9,10 @@ namespace velliora {
 /// Numbers laid over an area of the ground. Rasters of one density line up, whatever their areas.
 class Raster {
 public:
-    Raster(const Footprint& area, float cellsPerUnit, float value = 0);
+    Raster(const Footprint& area, float cellsPerUnit);
+
+    /// Starts afresh over another area, in the same memory if that is enough.
+    void Reset(const Footprint& area, float value);
 
     glm::ivec2 Size() const { return size; }
     /// In cells from the raster's corner.
@@ -23,16 +26,15 @@ public:
 
     /// Raises the cells under a triangle to its heights. Corners are (cell x, cell y, height), anticlockwise.
     void Raise(Vec3 a, Vec3 b, Vec3 c);
-    void Blur(int radius);
+    /// Twice each way over the nearest neighbours, which comes close to a bell.
+    void Blur();
 
     std::vector<float> values;
 
 private:
-    void BlurRowsAndTranspose(int radius);
-
     float cellsPerUnit;
-    Vec2 corner;
-    glm::ivec2 size;
+    Vec2 corner{0};
+    glm::ivec2 size{0};
 };
 
 }  // namespace velliora

@@ -46,10 +46,16 @@ std::vector<Vec3> SkyDirections(int share) {
 /// The greatest height of what slides onto each place of an area, along one direction.
 class HeightMap {
 public:
-    HeightMap(Vec3 direction, const Footprint& area, float tallest, float cellsPerUnit)
-        : slide(-OnGround(direction) / direction.y),
-          area(Swept(area, tallest)),
-          heights(this->area, cellsPerUnit, kNothing) {}
+    /// Leaves room for the longest slide, so that its memory is asked for only once.
+    HeightMap(const Footprint& ground, float tallest, float cellsPerUnit)
+        : ground(ground), tallest(tallest), heights({ground.min, ground.max + ShadowReach(tallest)}, cellsPerUnit) {}
+
+    /// Empties it for another direction.
+    void Aim(Vec3 direction) {
+        slide = -OnGround(direction) / direction.y;
+        area = Swept(ground, tallest);
+        heights.Reset(area, kNothing);
+    }
 
     void Add(const Placement& caster) {
         if (caster.bounds.max.y < kLowestCaster) return;
@@ -69,11 +75,11 @@ public:
     float Sees(Vec3 point) const { return 1 - glm::smoothstep(0.08f, 0.4f, heights.Nearest(Slid(point)) - point.y); }
 
     /// The raster lies inside this map and is as dense.
-    void CountOpenGround(Raster& ground) const {
-        const glm::ivec2 offset = heights.Locate(ground.CentreOf(0, 0));
-        for (int y = 0; y < ground.Size().y; ++y) {
-            for (int x = 0; x < ground.Size().x; ++x) {
-                ground.At(x, y) += heights.At(x + offset.x, y + offset.y) < kLowestCaster ? 1.0f : 0.0f;
+    void CountOpenGround(Raster& counts) const {
+        const glm::ivec2 offset = heights.Locate(counts.CentreOf(0, 0));
+        for (int y = 0; y < counts.Size().y; ++y) {
+            for (int x = 0; x < counts.Size().x; ++x) {
+                counts.At(x, y) += heights.At(x + offset.x, y + offset.y) < kLowestCaster ? 1.0f : 0.0f;
             }
         }
     }
@@ -84,7 +90,9 @@ private:
         return from.Joined({from.min + slide * height, from.max + slide * height});
     }
 
-    Vec2 slide;
+    Footprint ground;
+    float tallest;
+    Vec2 slide{0};
     Footprint area;
     Raster heights;
     std::vector<Vec3> slid;
@@ -109,7 +117,7 @@ struct Tally {
     Visibility Average() && {
         std::ranges::transform(seen, weights, seen.begin(), std::divides());
         for (float& open : ground.values) open /= static_cast<float>(directions);
-        ground.Blur(1);
+        ground.Blur();
         return {std::move(seen), std::move(ground)};
     }
 };
@@ -121,8 +129,9 @@ Tally Look(const std::vector<Vec3>& directions, float cellsPerUnit, std::span<co
 
     const std::vector<float> zeros(receivers.size());
     Tally tally{zeros, zeros, Raster(ground, cellsPerUnit), directions.size()};
+    HeightMap map(ground, tallest, cellsPerUnit);
     for (const Vec3 direction : directions) {
-        HeightMap map(direction, ground, tallest, cellsPerUnit);
+        map.Aim(direction);
         for (const Placement& caster : casters) map.Add(caster);
         map.CountOpenGround(tally.ground);
         for (std::size_t i = 0; i < receivers.size(); ++i) {
