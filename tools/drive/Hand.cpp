@@ -23,7 +23,7 @@ constexpr float kShortestScroll = 40;  // canvas units; a shorter drag would be 
 constexpr float kProbes[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
 
 bool HasName(const Node& node, const std::vector<std::string>& steps) {
-    if (!node.name.ends_with(steps.back())) return false;
+    if (node.name.empty() ? !steps.back().starts_with('#') : !node.name.ends_with(steps.back())) return false;
     const std::vector<std::string> path = Split(node.Path(), '/');
     auto step = steps.rbegin();
     for (auto name = path.rbegin(); name != path.rend() && step != steps.rend(); ++name) {
@@ -70,15 +70,16 @@ std::optional<Vec2> Hand::Reach(const Node& node) {
 std::optional<Vec2> Hand::Reach(const std::vector<PlacedWidget>& widgets, const PlacedWidget& target) {
     if (target.Visible().IsEmpty()) return std::nullopt;
     const Node* node = target.rect->node;
+    const ClickHandler* button = node->Get<ClickHandler>();
     for (const float y : kProbes) {
         for (const float x : kProbes) {
             const Vec2 point = target.Visible().At({x, y});
             const PlacedWidget* hit = Widgets::HitAt(widgets, point);
-            // What takes no hits, such as a label, is reached when nothing in front of it does.
-            if (!hit || hit <= &target) return point;
-            const ClickHandler* taker = hit->rect->node->GetInParents<ClickHandler>();
-            const bool stolen = node->Get<ClickHandler>() && taker != node->Get<ClickHandler>();
-            if (hit->rect->node->IsWithin(node) && !stolen) return point;
+            const Node* hitNode = hit ? hit->rect->node : nullptr;
+            // A button must get the click itself. A label is reached when nothing foreign is in front of it.
+            const bool reached = button ? hit && hitNode->GetInParents<ClickHandler>() == button
+                                        : !hit || hit < &target || hitNode->IsWithin(node);
+            if (reached) return point;
         }
     }
     return std::nullopt;

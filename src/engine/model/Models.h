@@ -38,6 +38,7 @@ public:
 
     /// Chooses the palette of the models loaded from now on; each world may have its own in assets/world_palettes.json.
     static void UsePalette(std::string_view name);
+    static const std::string& PaletteName() { return Get().currentPalette; }
 
 private:
     std::string currentPalette;

@@ -116,7 +116,11 @@ bool Node::IsWithin(const Node* ancestor) const {
 }
 
 std::string Node::Path() const {
-    return parent && parent->parent ? parent->Path() + "/" + name : name;
+    std::string path = name.empty() ? "#" + std::to_string(SiblingIndex()) : name;
+    for (const Node* above = parent; above && above->parent; above = above->parent) {
+        if (!above->name.empty()) path = above->name + "/" + path;
+    }
+    return path;
 }
 
 std::vector<Node*> Node::Subtree() {

@@ -46,7 +46,9 @@ void Canvas::OnHidden() {
 
 void Canvas::FitScreen() {
     nested = node->Parent() && node->Parent()->GetInParents<Canvas>();
-    if (!nested) GetRect().SetSize(Size());
+    if (nested) return;
+    node->SetWorldPosition(Vec3(0));
+    GetRect().SetSize(Size());
 }
 
 void Canvas::Affect(WidgetSurface& surface) const {

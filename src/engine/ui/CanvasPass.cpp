@@ -43,7 +43,7 @@ flat in float fade;
 out vec4 result;
 void main() {
     vec4 color = texture(atlas, uv) * tint;
-    vec3 grey = dot(color.rgb, vec3(0.3, 0.55, 0.15)) * vec3(0.93, 0.9, 0.95) + vec3(0.03, 0.02, 0.05) * color.a;
+    vec3 grey = dot(color.rgb, vec3(0.3, 0.55, 0.15)) * vec3(0.87, 0.85, 0.87) + vec3(0.12, 0.1, 0.13) * color.a;
     result = vec4(mix(color.rgb, grey, fade), color.a);
 })";
 
@@ -54,6 +54,11 @@ CanvasPass::CanvasPass()
 
 void CanvasPass::Prepare(glm::ivec2 screenSize, Icons& icons) {
     screen = screenSize;
+    if (palette != Models::PaletteName()) {
+        palette = Models::PaletteName();
+        photographs.clear();
+        painter.atlas.Reset(painter.atlas.Side());
+    }
     painter.PaintFrame([this, &icons](const ModelKey& key, int side) { return Photograph(key, side, icons); });
 
     const glm::ivec2 atlasSize(painter.atlas.Side());

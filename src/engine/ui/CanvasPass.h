@@ -29,6 +29,7 @@ private:
     Vec2 screen{1};
     /// Recent pictures of models, which a zoom or a second widget asks for again at another size.
     std::map<ModelKey, Bitmap> photographs;
+    std::string palette;  ///< That of the models in the pictures.
 };
 
 }  // namespace velliora

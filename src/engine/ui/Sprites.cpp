@@ -117,8 +117,9 @@ std::pair<Bitmap, float> Subject(const Recipe& recipe, int side, float density,
     const auto length = static_cast<float>(side);
     for (const Layer& layer : recipe.layers) {
         const int layerSide = std::max(static_cast<int>(length * layer.scale), 1);
-        Stamp(page, Sprites::Paint(layer.sprite, layerSide, density, {}, kInk, photograph),
-              length * (0.5f + Vec2(layer.at.x, -layer.at.y) / 100.0f), static_cast<float>(layerSide), layer.turn);
+        const Vec2 half(static_cast<float>(layerSide) / 2);
+        const Vec2 corner = glm::round(length * (0.5f + Vec2(layer.at.x, -layer.at.y) / 100.0f) - half);
+        Stamp(page, Sprites::Paint(layer.sprite, layerSide, density, {}, kInk, photograph), corner + half, 2 * half.x, layer.turn);
     }
     return {page, 1};
 }

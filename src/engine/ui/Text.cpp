@@ -11,7 +11,8 @@ namespace velliora {
 namespace {
 
 constexpr float kCapHeight = 0.7f;      // ems
-constexpr float kOutlineWidth = 0.09f;  // ems
+constexpr float kOutlineWidth = 0.105f; // ems
+constexpr float kThickestOutline = 7;  // canvas units
 constexpr float kUnbounded = std::numeric_limits<float>::max();
 
 }  // namespace
@@ -109,7 +110,7 @@ void Text::Paint(Painter& painter, const WidgetSurface& surface) const {
     const float em = set.fitted.size;
 
     if (outline) {
-        const float width = outlineWidth.value_or(std::clamp(em * kOutlineWidth, 2.5f, 6.0f));
+        const float width = outlineWidth.value_or(std::min(em * kOutlineWidth, kThickestOutline));
         set.ForEachPiece(surface.area, align, [&](const Paragraph::Piece& piece, Vec2 pen) {
             const Color faded = outline->WithAlpha(outline->a * piece.color.value_or(color).a);
             if (piece.sprite.empty()) painter.DrawGlyph(own, {piece.typeface, piece.glyph, em, width}, pen, faded);

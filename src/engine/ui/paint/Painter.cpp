@@ -71,10 +71,18 @@ Area TexelsOf(const Atlas::Patch& patch) {
     return {Vec2(patch.corner.x, patch.corner.y + patch.size.y), Vec2(patch.corner.x + patch.size.x, patch.corner.y)};
 }
 
-/// Pictures are painted at twice the size for a widget that is scaled up, but not for one that only pulses.
+/// A widget at a round scale is taken to be at rest, and is painted at just that size. One at any other is in the
+/// middle of a tween, and stretches the pictures that it has, unless they would blur.
 void Sharpen(WidgetSurface& surface) {
-    const float scale = std::sqrt(std::abs(surface.toScreen.Determinant()));
-    if (scale > 1.4f * surface.density) surface.density *= 2;
+    constexpr float kRoundScale = 0.05f;
+    constexpr float kBlurredScale = 1.4f;
+    const float scale = std::sqrt(std::abs(surface.toScreen.Determinant())) / surface.density;
+    const float round = std::round(scale / kRoundScale) * kRoundScale;
+    if (round > 0 && std::abs(scale - round) < 1e-5f) {
+        surface.density *= round;
+    } else if (scale > kBlurredScale) {
+        surface.density *= 2;
+    }
 }
 
 }  // namespace
