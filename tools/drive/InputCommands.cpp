@@ -56,7 +56,7 @@ std::string PressKey(Driver& driver, const Arguments& arguments) {
 
 bool IsControl(const PlacedWidget& widget) {
     const Node& node = *widget.rect->node;
-    return node.Get<ClickHandler>() || node.Get<DragHandler>();
+    return node.Get<ClickHandler>() || (node.Get<DragHandler>() && widget.TakesHits());
 }
 
 bool IsVisible(const PlacedWidget& widget) {

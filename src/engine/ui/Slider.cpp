@@ -15,6 +15,7 @@ void Slider::Bind(FieldReader& field) {
 }
 
 void Slider::OnCreate() {
+    GetRect().hits = GetRect().hits.value_or(interactable);
     ShowValue();
 }
 

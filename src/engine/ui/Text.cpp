@@ -10,9 +10,9 @@
 namespace velliora {
 namespace {
 
-constexpr float kCapHeight = 0.7f;      // ems
-constexpr float kOutlineWidth = 0.105f; // ems
-constexpr float kThickestOutline = 7;  // canvas units
+constexpr float kCapHeight = 0.7f;       // ems
+constexpr float kOutlineWidth = 0.105f;  // ems
+constexpr float kThickestOutline = 7;    // canvas units
 constexpr float kUnbounded = std::numeric_limits<float>::max();
 
 }  // namespace
@@ -81,7 +81,8 @@ float Text::PreferredHeight(std::optional<float> width) const {
 }
 
 bool Text::Overflows() const {
-    return !Fitted().fitted.FitsIn(GetRect().Size());
+    const Typeset& set = Fitted();
+    return !set.fitted.FitsIn(*set.box);
 }
 
 Text::Typeset& Text::Shaped() const {
@@ -94,10 +95,9 @@ Text::Typeset& Text::Shaped() const {
 
 const Text::Typeset& Text::Fitted() const {
     Typeset& set = Shaped();
-    const Vec2 box = GetRect().Size();
-    // A text with no Rect of its own, on a canvas in the world, is just as long as it needs to be.
-    if (set.box != box)
-        set.fitted = set.paragraph.Fit(box.x > 0 ? box : Vec2(kUnbounded), size, minSize.value_or(size / 2), wrap);
+    // A text with no size, on a canvas in the world, is as long as it needs to be.
+    const Vec2 box = GetRect().Size() == Vec2(0) ? Vec2(kUnbounded) : GetRect().Size();
+    if (set.box != box) set.fitted = set.paragraph.Fit(box, size, minSize.value_or(size / 2), wrap);
     set.box = box;
     return set;
 }

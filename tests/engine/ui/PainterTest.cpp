@@ -45,11 +45,12 @@ TEST_F(PainterTest, NothingIsPaintedTwiceAndAFullAtlasStartsAnew) {
     const float covered = Paint();
     EXPECT_TRUE(painter.atlas.TakeUploads().empty());
 
-    for (const char* sprite : {"🍕", "🍰", "🍹", "🥗"}) {
+    painter.atlas.Reset(1024);
+    for (const char* sprite : {"🍕", "🍰", "🍹"}) {
         The<Image>("icon").SetSprite(sprite);
         EXPECT_EQ(Paint(), covered);
-        EXPECT_FALSE(painter.atlas.IsFull());
     }
+    EXPECT_GT(painter.atlas.Side(), 1024);
 }
 
 TEST_F(PainterTest, EverySpriteInTheTablesStandsForSomething) {

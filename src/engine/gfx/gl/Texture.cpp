@@ -4,14 +4,16 @@
 
 namespace velliora::gl {
 
-Texture::Texture(glm::ivec2 size) : Texture(Bitmap(size)) {}
+Texture::Texture(const Bitmap& bitmap) : Texture(bitmap.size) {
+    Write({0, 0}, bitmap);
+}
 
-Texture::Texture(const Bitmap& bitmap) : size(bitmap.size) {
+Texture::Texture(glm::ivec2 size) : size(size) {
     GLuint name = 0;
     glGenTextures(1, &name);
     texture = Handle(name, [](GLuint old) { glDeleteTextures(1, &old); });
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -10,7 +10,7 @@ namespace velliora::gl {
 /// An RGBA texture with linear filtering and clamped edges. A bitmap's top row lies at v = 0.
 class Texture {
 public:
-    /// Starts out transparent.
+    /// Holds nothing in particular until it is written to.
     explicit Texture(glm::ivec2 size);
     explicit Texture(const Bitmap& bitmap);
 

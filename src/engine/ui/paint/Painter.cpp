@@ -12,8 +12,6 @@
 namespace velliora {
 namespace {
 
-constexpr int kRoomyAtlas = 2048;     // it grows to this size whenever it is full
-constexpr int kLargestAtlas = 4096;   // and to this only for a frame that needs it
 constexpr int kLargestSprite = 512;   // pixels
 constexpr int kGradientRows = 64;     // stand for the middle of a tall box
 constexpr float kGlyphShifts = 3;     // places within a pixel at which a glyph can start
@@ -90,7 +88,8 @@ void Sharpen(WidgetSurface& surface) {
 void Painter::PaintFrame(Sprites::Photographer photographer) {
     photograph = std::move(photographer);
     PaintWidgets();
-    for (const int side : {kRoomyAtlas, kLargestAtlas}) {
+    // A full atlas starts anew with what this frame shows, and grows only if that alone fills it.
+    for (const int side : {kAtlasSide, 2 * kAtlasSide}) {
         if (!atlas.IsFull()) break;
         atlas.Reset(side);
         PaintWidgets();

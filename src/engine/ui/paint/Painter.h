@@ -47,11 +47,13 @@ public:
 
     void DrawGlyph(const WidgetSurface& surface, Glyph glyph, Vec2 pen, Color color);
 
-    Atlas atlas{1024};
+    Atlas atlas{kAtlasSide};
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
 
 private:
+    static constexpr int kAtlasSide = 2048;
+
     void PaintWidgets();
     void DrawQuad(const WidgetSurface& surface, const Area& area, const Area& texels, Color top, Color bottom);
 

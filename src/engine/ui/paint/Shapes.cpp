@@ -66,7 +66,7 @@ Bitmap PaintWhite(int side, auto alphaAt) {
 }
 
 float Falloff(Vec2 point) {
-    return std::pow(std::max(1 - glm::dot(point, point), 0.0f), 2.0f);
+    return std::max(1 - glm::dot(point, point), 0.0f);
 }
 
 }  // namespace
@@ -100,16 +100,16 @@ Bitmap PaintBox(const Box& box, glm::ivec2 size) {
 }
 
 Bitmap PaintGlow() {
-    return PaintWhite(128, Falloff);
+    return PaintWhite(128, [](Vec2 point) { return Falloff(point) * Falloff(point); });
 }
 
 Bitmap PaintRays() {
-    constexpr int kSide = 384;
+    constexpr int kSide = 256;
     constexpr float kRays = 12;
     return PaintWhite(kSide, [](Vec2 point) {
         const float pixelsFromEdge =
             std::sin(std::atan2(point.y, point.x) * kRays) * glm::length(point) * kSide / 2 / kRays;
-        return std::sqrt(Falloff(point)) * std::clamp(0.5f + pixelsFromEdge / 3, 0.0f, 1.0f);
+        return Falloff(point) * std::clamp(0.5f + pixelsFromEdge / 3, 0.0f, 1.0f);
     });
 }
 
