@@ -10,7 +10,7 @@
 namespace velliora {
 
 /// A room whose items are of type `T`: its three looks, its items' levels and models, and the totals that follow.
-/// Its slots are the `ItemSlot` children of its "Items" node, in order.
+/// Its slots are the `ItemSlot` nodes under it, in order.
 template <class T>
 class RoomController : public IRoomController {
 public:
@@ -93,6 +93,7 @@ private:
     void LoadFromSaveData(const BaseRoom<T>* saveRoom);
     void PlaceModel(ModelPosition<T>& slot);
     void RefreshTotals();
+    int NextLevel(int index) const;
 
     float totalMoneyEarn = 0;
     float timeService = 0;

@@ -45,4 +45,9 @@ constexpr bool IsRestroom(RoomID id) {
     return IndexInSeries(kRestroomIDs, id) >= 0;
 }
 
+/// The rooms that every world starts with.
+constexpr bool IsAlwaysOpen(RoomID room) {
+    return room == RoomID::Lobby || room == RoomID::Manager || room == RoomID::Kitchen;
+}
+
 }  // namespace velliora
