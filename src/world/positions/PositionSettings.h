@@ -27,7 +27,7 @@ public:
 
 protected:
     virtual void Register() = 0;
-    /// The manager may be gone by then.
+    /// The manager may be gone by then, or never have had the places.
     virtual void Unregister() = 0;
 
     Ref<IDefineRoomGroupID> stamp;

@@ -62,8 +62,8 @@ struct DiningPosition {
     Ref<Node> foodOnTable;
 
 protected:
-    /// Starts the guest eating and shows that dish, making it the first time that this seat needs it.
-    void Serve(int foodID, const std::function<Node*(int, Node*)>& createFood);
+    /// Shows that dish alone, making it the first time that this seat needs it.
+    void ShowDish(int foodID, const std::function<Node*(int, Node*)>& createFood);
 
 private:
     std::map<int, Ref<Node>> foodDic;
@@ -74,7 +74,12 @@ private:
 struct TablePosition : DiningPosition {
     explicit TablePosition(Node& chair);
     void SetFoodID(int id) { CurrentFoodID = id; }
+    /// Starts its guest eating the dish ordered.
     void OnUseFood();
+    /// Shows that dish, and leaves the guest as it is.
+    void ShowFood();
+    /// Frees it, and makes it that room's.
+    void Reset(RoomID roomID, int groupID);
 
     Ref<Node> outTransform;     ///< Where the guest stands on getting up.
     Ref<Node> serverTransform;  ///< Where the waiter stands.

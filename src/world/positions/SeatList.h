@@ -16,9 +16,10 @@ class SeatList {
 public:
     using Handle = std::shared_ptr<Seat>;
 
-    SeatList() = default;
-    /// One seat at each of the nodes.
-    explicit SeatList(const std::vector<Ref<Node>>& spots) {
+    /// Reads a field that is a list of nodes, and makes a seat at each.
+    void Bind(auto& field, std::string_view name) {
+        std::vector<Ref<Node>> spots;
+        field(name, spots);
         for (Node* spot : spots) seats.push_back(std::make_shared<Seat>(*spot));
     }
 
