@@ -9,7 +9,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(CameraMove)
+REGISTER_BEHAVIOUR(CameraMove);
 
 namespace {
 

@@ -116,7 +116,7 @@ std::vector<BaseStaffSetting*> Economy::GetAllStaffSettingInRoom() const {
 }
 
 int Economy::GetSalaryForPerStaff(const BaseStaffSetting& staffSetting) const {
-    return ToInt(static_cast<float>(staffSetting.GetSalaryPerHour()) * SalaryRate(staffSetting.config.staffID));
+    return ToInt(static_cast<float>(staffSetting.GetSalaryPerHour()) * SalaryRate(staffSetting.config->staffID));
 }
 
 int Economy::GetSalaryForStaff(const BaseStaffSetting& staffSetting) const {

@@ -25,7 +25,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(GameManager)
+REGISTER_BEHAVIOUR(GameManager);
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Node.h"
 #include "progression/tutorials/Tutorials.h"
@@ -31,7 +32,7 @@ constexpr std::pair<TutorialStepID, RoomID> kBuildLessons[] = {
 
 void RoomPicker::PickRoom() {
     if (!WasTapped()) return;
-    if (const auto hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Input::PointerPosition()))) OnTap(*hit->node);
+    if (const Collider* hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Input::PointerPosition()))) OnTap(*hit->node);
 }
 
 bool RoomPicker::WasTapped() {

@@ -16,7 +16,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(AllRoomManager)
+REGISTER_BEHAVIOUR(AllRoomManager);
 
 namespace {
 

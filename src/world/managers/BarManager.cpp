@@ -9,7 +9,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(BarManager)
+REGISTER_BEHAVIOUR(BarManager);
 
 void BarManager::Bind(FieldReader& field) {
     dancePositions.Bind(field, "dancePositions");

@@ -12,7 +12,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(ChefManager)
+REGISTER_BEHAVIOUR(ChefManager);
 
 void ChefManager::OnCreate() {
     roomController = node->Get<IRoomController>();

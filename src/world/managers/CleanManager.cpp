@@ -12,7 +12,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(CleanManager)
+REGISTER_BEHAVIOUR(CleanManager);
 
 namespace {
 

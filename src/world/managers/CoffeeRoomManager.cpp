@@ -8,7 +8,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(CoffeeRoomManager)
+REGISTER_BEHAVIOUR(CoffeeRoomManager);
 
 void CoffeeRoomManager::OnCreate() {
     DrinkRoomManager::OnCreate();

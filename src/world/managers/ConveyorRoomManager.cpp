@@ -9,7 +9,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(ConveyorRoomManager)
+REGISTER_BEHAVIOUR(ConveyorRoomManager);
 
 void ConveyorRoomManager::Bind(FieldReader& field) {
     field.Required("foodlist", foodlist);

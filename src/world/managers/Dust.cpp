@@ -7,8 +7,8 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(Dust)
-REGISTER_BEHAVIOUR(DustCreater)
+REGISTER_BEHAVIOUR(Dust);
+REGISTER_BEHAVIOUR(DustCreater);
 
 namespace {
 

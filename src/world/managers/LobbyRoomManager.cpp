@@ -12,7 +12,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(LobbyRoomManager)
+REGISTER_BEHAVIOUR(LobbyRoomManager);
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(ManagerRoom)
+REGISTER_BEHAVIOUR(ManagerRoom);
 
 void ManagerRoom::Bind(FieldReader& field) {
     field("movePositions", movePositions);

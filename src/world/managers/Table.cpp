@@ -9,7 +9,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(Table)
+REGISTER_BEHAVIOUR(Table);
 
 void Table::Bind(FieldReader& field) {
     tablePositions.Bind(field, "tablePositions");

@@ -15,7 +15,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(TableManager)
+REGISTER_BEHAVIOUR(TableManager);
 
 void TableManager::OnCreate() {
     instance = this;

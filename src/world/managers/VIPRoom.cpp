@@ -6,7 +6,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(VIPRoom)
+REGISTER_BEHAVIOUR(VIPRoom);
 
 void VIPRoom::Bind(FieldReader& field) {
     if (field.Source().Has("positionsSetting")) positionsSetting.Bind(field, "positionsSetting");

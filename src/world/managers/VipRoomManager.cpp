@@ -10,7 +10,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(VipRoomManager)
+REGISTER_BEHAVIOUR(VipRoomManager);
 
 namespace {
 

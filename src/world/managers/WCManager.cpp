@@ -8,7 +8,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(WCManager)
+REGISTER_BEHAVIOUR(WCManager);
 
 void WCManager::OnCreate() {
     currentRoom = node->Get<IRoomController>();

@@ -15,14 +15,14 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(WaiterManager)
+REGISTER_BEHAVIOUR(WaiterManager);
 
 void WaiterManager::Bind(FieldReader& field) {
     field("staffSetting", staffSetting);
 }
 
 void WaiterManager::OnCreate() {
-    GroupID = staffSetting->config.GroupID;
+    GroupID = staffSetting->config->GroupID;
     AllRoomManager::instance->RegistryWaiterManager(*this);
 }
 

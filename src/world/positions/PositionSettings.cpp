@@ -11,11 +11,11 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(PositionSetting)
-REGISTER_BEHAVIOUR(SinkChefPositionSetting)
-REGISTER_BEHAVIOUR(VIPPositionSetting)
-REGISTER_BEHAVIOUR(WCPositionSetting)
-REGISTER_BEHAVIOUR(ConveyorPositionSetting)
+REGISTER_BEHAVIOUR(PositionSetting);
+REGISTER_BEHAVIOUR(SinkChefPositionSetting);
+REGISTER_BEHAVIOUR(VIPPositionSetting);
+REGISTER_BEHAVIOUR(WCPositionSetting);
+REGISTER_BEHAVIOUR(ConveyorPositionSetting);
 
 namespace {
 

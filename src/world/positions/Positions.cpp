@@ -55,10 +55,6 @@ TablePosition::TablePosition(Node& chair)
 
 void TablePosition::OnUseFood() {
     if (customer) customer->OnStartUseFood();
-    ShowFood();
-}
-
-void TablePosition::ShowFood() {
     ShowDish(CurrentFoodID, &TableManager::CreatFood);
 }
 

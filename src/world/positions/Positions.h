@@ -76,8 +76,6 @@ struct TablePosition : DiningPosition {
     void SetFoodID(int id) { CurrentFoodID = id; }
     /// Starts its guest eating the dish ordered.
     void OnUseFood();
-    /// Shows that dish, and leaves the guest as it is.
-    void ShowFood();
     /// Frees it, and makes it that room's.
     void Reset(RoomID roomID, int groupID);
 

@@ -6,7 +6,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(AutoDespawnEff)
+REGISTER_BEHAVIOUR(AutoDespawnEff);
 
 void AutoDespawnEff::Bind(FieldReader& field) {
     field("time", time);

@@ -6,7 +6,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(Conveyor)
+REGISTER_BEHAVIOUR(Conveyor);
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(CountCustomerInRoom)
+REGISTER_BEHAVIOUR(CountCustomerInRoom);
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(LampManager)
-REGISTER_BEHAVIOUR(LightFollowTime)
+REGISTER_BEHAVIOUR(LampManager);
+REGISTER_BEHAVIOUR(LightFollowTime);
 
 void LampManager::Bind(FieldReader& field) {
     field("LightLamps", LightLamps);

@@ -4,7 +4,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(DropRoomEffect)
+REGISTER_BEHAVIOUR(DropRoomEffect);
 
 namespace {
 

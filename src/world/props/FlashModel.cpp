@@ -7,7 +7,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(FlashModel)
+REGISTER_BEHAVIOUR(FlashModel);
 
 void FlashModel::FindMesh() {
     const auto found = node->GetAllInChildren<ModelView>();

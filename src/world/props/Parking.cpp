@@ -7,8 +7,8 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(ParkingManager)
-REGISTER_BEHAVIOUR(ParkingCheck)
+REGISTER_BEHAVIOUR(ParkingManager);
+REGISTER_BEHAVIOUR(ParkingCheck);
 
 void ParkingManager::Bind(FieldReader& field) {
     field("positionsSetting", positionsSetting);

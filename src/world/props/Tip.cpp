@@ -6,7 +6,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(Tip)
+REGISTER_BEHAVIOUR(Tip);
 
 namespace {
 

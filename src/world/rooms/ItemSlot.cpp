@@ -4,7 +4,7 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(ItemSlot)
+REGISTER_BEHAVIOUR(ItemSlot);
 
 void ItemSlot::Bind(FieldReader& field) {
     field.Required("type", type);

@@ -63,7 +63,7 @@ field.Optional("_ObjModelRoom", _ObjModelRoom);
 field.Optional("_ObjBuildRoom", _ObjBuildRoom);
 field.Optional("_ObjVacantRoom", _ObjVacantRoom);
 staffSetting = node->Get<BaseStaffSetting>();
-field.Optional("staffSetting", staffSetting);
+if (field.Source().Has("staffSetting")) field("staffSetting", staffSetting);
 for (const ItemSlot* slot : node->GetAllInChildren<ItemSlot>()) Slots().push_back(ReadSlot<T>(*slot, field.Source()));
 }
 

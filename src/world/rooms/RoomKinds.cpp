@@ -10,19 +10,19 @@
 
 namespace velliora {
 
-REGISTER_BEHAVIOUR(LobbyRoomController)
-REGISTER_BEHAVIOUR(SmallTableRoomController)
-REGISTER_BEHAVIOUR(BigTableRoomController)
-REGISTER_BEHAVIOUR(KitchenRoomController)
-REGISTER_BEHAVIOUR(CleanRoomController)
-REGISTER_BEHAVIOUR(RestroomController)
-REGISTER_BEHAVIOUR(BarRoomController)
-REGISTER_BEHAVIOUR(CoffeeRoomController)
-REGISTER_BEHAVIOUR(PowerRoomController)
-REGISTER_BEHAVIOUR(ManagerRoomController)
-REGISTER_BEHAVIOUR(VIPRoomController)
-REGISTER_BEHAVIOUR(ConveyorRoomController)
-REGISTER_BEHAVIOUR(ParkingRoomController)
+REGISTER_BEHAVIOUR(LobbyRoomController);
+REGISTER_BEHAVIOUR(SmallTableRoomController);
+REGISTER_BEHAVIOUR(BigTableRoomController);
+REGISTER_BEHAVIOUR(KitchenRoomController);
+REGISTER_BEHAVIOUR(CleanRoomController);
+REGISTER_BEHAVIOUR(RestroomController);
+REGISTER_BEHAVIOUR(BarRoomController);
+REGISTER_BEHAVIOUR(CoffeeRoomController);
+REGISTER_BEHAVIOUR(PowerRoomController);
+REGISTER_BEHAVIOUR(ManagerRoomController);
+REGISTER_BEHAVIOUR(VIPRoomController);
+REGISTER_BEHAVIOUR(ConveyorRoomController);
+REGISTER_BEHAVIOUR(ParkingRoomController);
 
 namespace {
 
