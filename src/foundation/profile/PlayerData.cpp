@@ -249,6 +249,7 @@ bool PlayerData::IsPlayingRunningEvent() const {
 }
 
 void PlayerData::IncreaseCustomerServe(int amount) {
+    servedSinceLaunch = SaturatingAdd(servedSinceLaunch, amount);
     if (IsPlayingRunningEvent()) christmasEventManager->IncreaseCustomerServe(amount);
     const bool isDoubled = adBoostManager->IsBoostReputationActive();
     researchManager->AddResearchValueByCustomer(isDoubled ? SaturatingAdd(amount, amount) : amount);

@@ -134,6 +134,7 @@ public:
     const std::unique_ptr<RewardRoomManager> _RewardRoomManager;
     int selectedWorld = kFirstWorld;
     int unlockedWorld = kFirstWorld;
+    int servedSinceLaunch = 0;
 
 private:
     static constexpr float capTimeSaving = 10;
