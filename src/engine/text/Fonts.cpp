@@ -145,7 +145,8 @@ bool Fonts::CanShow(std::string_view text) {
     });
 }
 
-Typeface Fonts::TypefaceFor(char32_t character) {
+Typeface Fonts::TypefaceFor(char32_t character, Typeface preferred) {
+    if (preferred != Typeface::Latin && Open(preferred).Has(character)) return preferred;
     if (IsInvisible(character) || Open(Typeface::Latin).Has(character)) return Typeface::Latin;
     if (MayBeEmoji(character) && Open(Typeface::Emoji).Has(character)) return Typeface::Emoji;
     return fallback;

@@ -40,7 +40,8 @@ public:
     static bool CanShow(std::string_view text);
 
     Typeface Fallback() const { return fallback; }
-    Typeface TypefaceFor(char32_t character);
+    /// `preferred` if it has the character, else one that does.
+    Typeface TypefaceFor(char32_t character, Typeface preferred = Typeface::Latin);
     std::vector<ShapedGlyph> Shape(Typeface typeface, std::u32string_view run);
     /// `shift` moves the glyph right by a fraction of a pixel.
     GlyphBitmap Rasterize(Typeface typeface, unsigned glyph, float pixelsPerEm, float shift);

@@ -80,13 +80,13 @@ std::size_t EmojiEnd(const std::u32string& text, std::size_t begin) {
 
 }  // namespace
 
-Paragraph::Paragraph(std::string_view markup) {
+Paragraph::Paragraph(std::string_view markup, Typeface preferred) {
     Fonts& fonts = Fonts::Get();
     const PlainText plain = ReadMarkup(markup);
     const std::u32string& text = plain.characters;
     const std::vector<Piece::Break> breaks = FindBreaks(text);
     const auto typefaceAt = [&](std::size_t i) {
-        return plain.sprites.contains(i) ? Typeface::Emoji : fonts.TypefaceFor(text[i]);
+        return plain.sprites.contains(i) ? Typeface::Emoji : fonts.TypefaceFor(text[i], preferred);
     };
 
     for (std::size_t begin = 0, end = 0; begin < text.size(); begin = end) {

@@ -37,7 +37,7 @@ public:
     };
 
     Paragraph() = default;
-    explicit Paragraph(std::string_view markup);
+    explicit Paragraph(std::string_view markup, Typeface preferred = Typeface::Latin);
 
     const std::vector<Piece>& Pieces() const { return pieces; }
 

@@ -94,6 +94,13 @@ DateTime DateTime::operator+(TimeSpan span) const {
     return std::clamp(DateTime{microseconds + span.microseconds}, Min(), Max());
 }
 
+DateTime DateTime::UtcNow() {
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return Now() - TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
+}
+
 DateTime WallClock::System() {
     const auto now = chrono::system_clock::now();
     const std::time_t seconds = chrono::system_clock::to_time_t(now);

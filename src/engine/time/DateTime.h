@@ -40,6 +40,8 @@ struct DateTime {
     std::int64_t microseconds = 0;  ///< Since 1970-01-01T00:00:00.
 
     static DateTime Now();
+    /// `Now`, less the machine's offset from UTC: for spans that a change of time zone must not stretch.
+    static DateTime UtcNow();
     static DateTime Min();
     static DateTime Max();
     /// Reads what `ToString` writes.

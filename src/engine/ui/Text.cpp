@@ -71,6 +71,10 @@ void Text::SetText(std::string_view value) {
     GetRect().InvalidateLayout();
 }
 
+void Text::SetTypeface(Typeface value) {
+    if (std::exchange(typeface, value) != value) typeset.reset();
+}
+
 float Text::PreferredWidth() const {
     return Paragraph::Widest(Shaped().paragraph.Wrap(kUnbounded)) * size;
 }
@@ -88,7 +92,7 @@ bool Text::Overflows() const {
 Text::Typeset& Text::Shaped() const {
     const Typeface fallback = Fonts::Get().Fallback();
     if (!typeset || typeset->fallback != fallback) {
-        typeset = std::make_unique<Typeset>(Typeset{Paragraph(ShownText()), fallback});
+        typeset = std::make_unique<Typeset>(Typeset{Paragraph(ShownText(), typeface), fallback});
     }
     return *typeset;
 }

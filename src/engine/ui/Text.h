@@ -11,6 +11,8 @@
 
 namespace velliora {
 
+enum class Typeface;
+
 /// Words that wrap and shrink to fit their Rect. They may hold emoji, `<color=…>…</color>` and `<sprite=…>`.
 class Text : public Widget {
 public:
@@ -22,6 +24,9 @@ public:
     std::string ShownText() const;
     /// Cheap enough for every frame: nothing is shaped until it is drawn or measured.
     void SetText(std::string_view value);
+
+    /// The typeface to use for every character that it has.
+    void SetTypeface(Typeface value);
 
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
@@ -48,6 +53,7 @@ private:
     const Typeset& Fitted() const;
 
     std::string text;
+    Typeface typeface{};
     Color color;
     float alpha = 1;
     float size = 32;

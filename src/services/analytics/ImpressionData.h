@@ -6,6 +6,9 @@
 
 namespace velliora {
 
+/// Running totals of impressions are reported at each multiple of this.
+inline constexpr int kImpressionsPerReport = 5;
+
 /// What one shown ad paid.
 struct ImpressionData {
     std::string ad_platform;
