@@ -22,8 +22,9 @@ public:
     int GetTotalBigTableUnlock() const;
     int GetTotalVipRoomUnlock() const;
 
-private:
     void OnCreate() override;
+
+private:
     void ShowPanelRoomInfo(IRoomController& room, const Quest& quest);
 };
 

@@ -9,6 +9,8 @@ namespace velliora {
 
 /// One thing that the tutorial asks the player to do, once.
 struct TutorialStep {
+    static constexpr int kUpgradedItem = 4;  ///< The first table's slot that UpgradeTable asks for.
+
     int ID = 0;
     TutorialStepID stepID = TutorialStepID::None;
     int levelRequire = 1;  ///< The world in which it runs.
@@ -17,6 +19,9 @@ struct TutorialStep {
     Vec3 cameraPos{};
     Vec3 blockerCenterPos{};
     bool IsFinish = false;
+
+    /// The star rank at which SelectNewWorld falls due.
+    static int StarsForNextWorld();
 
     /// Loads the done flag, and finishes the step if its goal has been reached some other way.
     void CheckFinish();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Behaviour.h"
+
+namespace velliora {
+
+class Rect;
+
+/// The tutorial's spotlight: four dimmers that catch presses around a hole that does not, with a hand and a ring.
+class UIFocusBlocker : public Behaviour {
+public:
+    Ref<Rect> CMask;  ///< The hole.
+
+    void Off();
+    void OnShow();
+    /// `pos` is counted from the screen's centre.
+    void OnChangePos(Vec2 pos, int size);
+    /// Keeps the hole on a widget, also while that slides in or the window changes.
+    void SetPivot(Node& transformTarget, int size);
+
+    void Bind(FieldReader& field) override;
+    void LateStep() override;
+
+private:
+    void Arrange();
+
+    Ref<Rect> T, B, L, R;
+    Ref<Rect> hand, lightMask;
+    Ref<Rect> target;
+    Vec2 centre{0};
+    int sizeCMask = 200;
+};
+
+}  // namespace velliora
