@@ -3,10 +3,9 @@
 #include <functional>
 
 #include "engine/core/Object.h"
+#include "services/ads/WatchVideoRewardType.h"
 
 namespace velliora {
-
-enum class WatchVideoRewardType;
 
 /// What a rewarded ad or an ad ticket buys. An ad can outlive the scene that asked for it, so `grant` must not
 /// touch the panel; `show` follows it, and only if `screen` is still there.
@@ -17,6 +16,11 @@ struct AdReward {
     std::function<void()> grant;
     Ref<const Object> screen = nullptr;
     std::function<void()> show = nullptr;
+
+    void Deliver() const {
+        if (grant) grant();
+        if (show && screen) show();
+    }
 };
 
 /// The one way in which panels take payment in ads.

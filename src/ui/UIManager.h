@@ -161,18 +161,21 @@ private:
     struct SaleButton {
         Ref<Button> button;
         Ref<Text> countdown;
-        void Show(bool isOnSale, float secondsLeft) const;
+        void Show(bool isOnSale, double secondsLeft) const;
     };
 
-    /// The steps that every opening shares. Null when it was refused, or the kind has no template.
-    Node* Open(UIPanelType type);
-    Node* Reveal(UIPanelType type);
+    bool HasPanel(UIPanelType type) const;
+    /// The steps that every opening shares, short of showing the panel. Null when it is refused, or has no template.
+    Node* Admit(UIPanelType type);
+    /// Admits and shows it.
+    template <class Panel = Behaviour>
+    Panel* Open(UIPanelType type);
     void Close(UIPanelType type);
     void CloseAndClearFlag(UIPanelType type);
     void CloseFreeOffer(UIPanelType type);
     void OpenFreeOffer(UIPanelType type, Animator& offer);
-    void Stack(UIPanelType type, Node& panel);
 
+    void BindOffers(FieldReader& field);
     void WireButtons();
     void CheckMarketingCampaignNotify();
     void CheckQuestNotify();
@@ -197,7 +200,7 @@ private:
     Ref<Node> m_ButtonShowReview;
 
     Ref<Rect> m_PanelContent, m_PanelBannerAds, m_PanelTutorial;
-    Ref<Node> TopContent, cheatgr, uiMoneyNotiRoot;
+    Ref<Node> TopContent, bottomContent, cheatgr, uiMoneyNotiRoot;
     Ref<Button> btnManagerStaff, btnShop, btnCardCollection, btnX2SpeedAds, btnNegotiationBook, btnSetting;
     Ref<Button> btnStatistic, btnDailyReward, btnWareHouse, btnEventChristmas;
     Ref<Button> btnIAPChristmasPack, btnIAPResearcherPack;
@@ -214,9 +217,9 @@ private:
     float timeShowButtonFreeResource = 0;  ///< Seconds that the present one still stays.
     bool isShowingFreeAds = false;         ///< One is on screen, or its panel is.
     int countFreeResourceAds = 0;
-    // Seconds into each sale's two-day cycle.
-    float timeShowBtnSaleVipPack = 0;
-    float timeShowBtnSaleChestPack = 0;
+    // Seconds into each sale's two-day cycle: more than a float could add one frame to.
+    double timeShowBtnSaleVipPack = 0;
+    double timeShowBtnSaleChestPack = 0;
 };
 
 }  // namespace velliora

@@ -22,6 +22,11 @@ public:
     Vec2 Pivot() const { return pivot; }
     /// A point of the parent, from (0, 0) at its bottom left to (1, 1).
     void SetAnchor(Vec2 value);
+    /// The room kept from the parent's left, top, right and bottom edges.
+    void SetInset(Vec4 value) {
+        inset = value;
+        Place();
+    }
 
     /// In the node's own space, whose origin is the pivot.
     Area Bounds() const { return {-pivot * size, (1.0f - pivot) * size}; }

@@ -61,6 +61,8 @@ private:
     std::array<Ref<Image>, 2> iconBtnTabs;
     Ref<UITabProfit> uiTabProfit;
     Ref<Text> txtRoomName;
+    Ref<Image> imgRoom;
+    Ref<IRoomController> room;
     Ref<Node> inputShield;  ///< Swallows taps until the tutorial's spotlight is up.
     bool isBlockClose = false;
 };

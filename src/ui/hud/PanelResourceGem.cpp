@@ -1,0 +1,36 @@
+#include "ui/hud/PanelResourceGem.h"
+
+#include "foundation/events/EventManager.h"
+#include "shop/OfferData.h"
+#include "ui/PanelTools.h"
+#include "ui/hud/Counters.h"
+
+namespace velliora {
+
+REGISTER_BEHAVIOUR(PanelResourceGem);
+
+void PanelResourceGem::Bind(FieldReader& field) {
+    field("txtGem", txtGem);
+    field("goToGemOffers", goToGemOffers);
+}
+
+void PanelResourceGem::OnCreate() {
+    instance = this;
+}
+
+void PanelResourceGem::OnFirstFrame() {
+    node->Get<Button>()->clicked.Connect(this, [] { UIManager::instance->ShowPanelShop(); });
+    goToGemOffers->clicked.Connect(this, &PanelResourceGem::GotoGemOffer);
+    EventManager::AddListener(EventName::UpdateGem, this, &PanelResourceGem::UpdateGem);
+    UpdateGem();
+}
+
+void PanelResourceGem::UpdateGem() {
+    ShowCount(*txtGem, ToText(ProfileManager::PlayerData().GetGem()));
+}
+
+void PanelResourceGem::GotoGemOffer() {
+    UIManager::instance->GotoShopPage(TabName::Gems);
+}
+
+}  // namespace velliora
