@@ -131,7 +131,6 @@ void PanelSetting::RedeemCode() {
     checkingLoad->SetActive(true);
     gettingRerward = true;
     timeCounter = getRewardDelay;
-    if (!GiftCodeManager::Instance) return;
     GiftCodeManager::Instance->ClaimGiftCode(
         giftCodeInput->Value(), WhileAlive(this, [this](RequestStatus status) { OnRedeemAnswer(status); }));
 }
