@@ -21,17 +21,6 @@ struct Quest {
     /// The description, with the level in place of "{0}".
     std::string GetDes() const;
     void GoToHelperUI() const;
-
-    void Fields(auto& field) {
-        field("questID", questID);
-        field("type", type);
-        field("roomTarget", roomTarget);
-        field("priority", priority);
-        field("level", level);
-        field("reward", reward);
-        field("des", des);
-        field("DesLocalizeID", DesLocalizeID);
-    }
 };
 
 }  // namespace velliora
