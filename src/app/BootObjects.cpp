@@ -21,6 +21,7 @@
 #include "services/remote/TovelFirebaseManager.h"
 #include "services/review/AppReviewManager.h"
 #include "shop/GiftCodeManager.h"
+#include "shop/MyIAPManager.h"
 
 namespace velliora {
 namespace {
@@ -87,6 +88,7 @@ void CreateBootObjects() {
     boot.Add<EventManager>(EventManager::kNodeName);
     boot.Add<SoundManager>("SoundManager");
     boot.Add<GiftCodeManager>("GiftCodeManager");
+    boot.Add<MyIAPManager>("MyIAPManager");
     boot.Create();
 
     // It calls the gift codes, so it waits until they exist.

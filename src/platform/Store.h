@@ -28,6 +28,9 @@ struct Product {
     bool availableToPurchase = false;
     /// An owned non-consumable, or a purchase that is not yet complete.
     bool hasReceipt = false;
+    /// Names the payment of a purchase that is not yet complete, and stays the same each time it is delivered.
+    /// Empty otherwise, so also for a product that is only being restored.
+    std::string transactionID;
     std::string localizedTitle;
     std::string localizedPriceString;
     double localizedPrice = 0;
@@ -56,6 +59,8 @@ public:
     /// Null for an id that was not registered, and until the store is initialised.
     virtual const Product* FindProduct(const std::string& id) const = 0;
     virtual void InitiatePurchase(const Product& product) = 0;
+    /// Completes a purchase that the listener had left Pending.
+    virtual void ConfirmPendingPurchase(const Product& product) = 0;
     /// Delivers every owned non-consumable to the listener again.
     virtual void RestoreTransactions(std::function<void(bool success)> done) = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/data/Assets.h"
 #include "engine/scene/Template.h"
+#include "engine/time/DateTime.h"
 #include "platform/local/PurchaseSheet.h"
 
 namespace velliora::platform {
@@ -41,10 +42,19 @@ struct LocalStore::Receipts {
     void Fields(auto& field) {
         field("owned", owned);
         field("unfinished", unfinished);
+        field("transactions", transactions);
+        field("paymentCount", paymentCount);
     }
 
-    std::vector<std::string> owned;       ///< Non-consumables.
-    std::vector<std::string> unfinished;  ///< Paid for, and not yet granted.
+    std::string TransactionOf(const std::string& id) const {
+        if (!Contains(unfinished, id)) return {};
+        return transactions.contains(id) ? transactions.at(id) : id;
+    }
+
+    std::vector<std::string> owned;                   ///< Non-consumables.
+    std::vector<std::string> unfinished;              ///< Paid for, and not yet granted.
+    std::map<std::string, std::string> transactions;  ///< Each product's latest payment.
+    int paymentCount = 0;
 };
 
 LocalStore::LocalStore(Responder& responder, const std::string& folder)
@@ -104,6 +114,8 @@ void LocalStore::Pay(const Product& product) {
     auto receipts = ReadReceipts();
     if (receipts) {
         receipts->unfinished.push_back(id);
+        // The time keeps it unique even if this file is deleted and the count starts again.
+        receipts->transactions[id] = FormatText("{0} #{1}", DateTime::Now().ToString(), ++receipts->paymentCount);
         if (product.definition.type == ProductType::NonConsumable) receipts->owned.push_back(id);
     }
     const bool isPaid = receipts && WriteReceipts(*receipts);
@@ -115,8 +127,12 @@ void LocalStore::Pay(const Product& product) {
 void LocalStore::Deliver(const std::string& id) {
     const Product* product = FindProduct(id);
     if (!product || !Listener() || listener->ProcessPurchase(*product) == PurchaseProcessingResult::Pending) return;
+    ConfirmPendingPurchase(*product);
+}
+
+void LocalStore::ConfirmPendingPurchase(const Product& product) {
     auto receipts = file.ReadAs<Receipts>();
-    if (receipts && std::erase(receipts->unfinished, id) > 0) WriteReceipts(*receipts);
+    if (receipts && std::erase(receipts->unfinished, product.definition.id) > 0) WriteReceipts(*receipts);
 }
 
 void LocalStore::RestoreTransactions(std::function<void(bool)> done) {
@@ -148,6 +164,7 @@ void LocalStore::NoteReceipts(const Receipts& receipts) {
     for (Product& product : products) {
         const std::string& id = product.definition.id;
         product.hasReceipt = Contains(receipts.owned, id) || Contains(receipts.unfinished, id);
+        product.transactionID = receipts.TransactionOf(id);
     }
 }
 

@@ -19,6 +19,7 @@ public:
     void Initialize(std::vector<ProductDefinition> definitions, Object* owner, StoreListener& newListener) override;
     const Product* FindProduct(const std::string& id) const override;
     void InitiatePurchase(const Product& product) override;
+    void ConfirmPendingPurchase(const Product& product) override;
     void RestoreTransactions(std::function<void(bool)> done) override;
 
 private:
