@@ -1,0 +1,92 @@
+#include "world/CustomTimeManager.h"
+
+#include "foundation/events/EventManager.h"
+#include "support/ProfileTest.h"
+
+namespace velliora {
+namespace {
+
+class ClockTest : public ProfileTest {
+protected:
+    static CustomTimeManager& Clock() { return *Player().timeManager; }
+
+    void ReturnAfter(double seconds, int day, int hours, int minutes) {
+        CustomTimeManager stored;
+        stored.dayInGame = day;
+        stored.hours = hours;
+        stored.minutes = minutes;
+        stored.trueDateOff = stored.trueDateOff_Christmas = now;
+        Skip(seconds);
+        ReloadWith("CustomTimeManager", ToJson(stored));
+    }
+    /// Returns how many real seconds that took.
+    float RunUntil(const std::string& time) {
+        int frames = 0;
+        for (; Clock().ToString() != time && frames < 100'000; ++frames) {
+            Frames(1);
+            Clock().Update();
+        }
+        return static_cast<float>(frames) * kFrame;
+    }
+};
+
+TEST_F(ClockTest, StartsAtSevenAndCatchesUpAnHourForEachMinuteAway) {
+    EXPECT_EQ(Clock().ToString(), "07:00");
+    EXPECT_EQ(Clock().dayInGame, 1);
+
+    struct Case {
+        double away;
+        std::string time;
+        int day, counted;
+    };
+    for (const Case& row : {Case{12'030, "06:45", 13, 3600}, Case{50, "22:65", 4, 50}, Case{-600, "22:15", 4, 0}}) {
+        ReturnAfter(row.away, 4, 22, 15);
+        EXPECT_EQ(Clock().ToString(), row.time);
+        EXPECT_EQ(Clock().dayInGame, row.day);
+        EXPECT_EQ(Clock().GetOfflineTime(), row.counted);
+    }
+
+    ReturnAfter(93'900, 1, 7, 0);
+    EXPECT_EQ(Clock().FormatOfflineTimeToString(), "1d 02h 05m");
+    ReturnAfter(4e9, 1, 7, 0);
+    EXPECT_EQ(Clock().GetOfflineTimeExactly(), std::numeric_limits<int>::max());
+}
+
+TEST_F(ClockTest, AnUnreadableDateIsNoAbsenceAndKeepsTheDay) {
+    ReloadWith("CustomTimeManager", R"({"dayInGame": 9, "hours": 15, "minutes": 30, "trueDateOff": "soon"})");
+    EXPECT_EQ(Clock().GetOfflineTimeExactly(), 0);
+    EXPECT_EQ(Clock().dayInGame, 9);
+    EXPECT_EQ(Clock().ToString(), "15:30");
+}
+
+TEST_F(ClockTest, PaysByDayClosesAtMidnightAndRunsFasterAtNight) {
+    ReturnAfter(0, 1, 22, 59);
+    std::vector<std::string> raised;
+    const Object listener;
+    EventManager::AddListener(EventName::PayCashPerHour, &listener, [&] { raised.push_back("pay " + Clock().ToString()); });
+    EventManager::AddListener(EventName::CloseRestaurant, &listener, [&] { raised.push_back("close " + Clock().ToString()); });
+
+    RunUntil("23:00");
+    Time::SetScale(1.4f);
+    EXPECT_NEAR(RunUntil("00:00"), 40, 1.1);
+    EXPECT_NEAR(RunUntil("01:00"), 24, 1.1);
+    Clock().FastNight();
+    EXPECT_NEAR(RunUntil("02:00"), 7.5, 1.1);
+    RunUntil("06:09");
+    EXPECT_FALSE(Clock().IsOffRestaurant() || Clock().IsAcceptCustomer());
+    RunUntil("06:10");
+    EXPECT_TRUE(Clock().IsAcceptCustomer());
+    EXPECT_EQ(raised, (std::vector<std::string>{"pay 23:00", "close 00:00", "pay 06:00"}));
+    EXPECT_EQ(Clock().dayInGame, 2);
+}
+
+TEST_F(ClockTest, CountsOneRealDayHoweverManyHavePassed) {
+    ReturnAfter(3 * 86'400, 1, 7, 0);
+    Player().ResourceSave.WatchedFreeGemAds();
+    RunUntil("07:02");
+    EXPECT_EQ(Clock().DayRealPlayed, 2);
+    EXPECT_FALSE(Player().ResourceSave.IsWatchedFreeGemAds());
+}
+
+}  // namespace
+}  // namespace velliora
