@@ -29,9 +29,9 @@ void SetActiveIfAny(Node* object, bool isActive) {
 }
 
 template <class T>
-ModelPosition<T> ReadSlot(const ItemSlot& slot, const Data& room) {
+ModelPosition<T> ReadSlot(const ItemSlot& slot) {
     const auto type = ParseEnum<T>(slot.type);
-    if (!type) room.Fail("\"" + slot.type + "\" is no item of this room");
+    if (!type) throw DataError(slot.node->Path() + ": \"" + slot.type + "\" is no item of this room");
     return {.type = *type,
             .RootObject = slot.node,
             .currentModel = {},
@@ -68,8 +68,11 @@ void RoomController<T>::Bind(FieldReader& field) {
     field.Optional("_ObjVacantRoom", _ObjVacantRoom);
     staffSetting = node->Get<BaseStaffSetting>();
     if (field.Source().Has("staffSetting")) field("staffSetting", staffSetting);
-    for (const ItemSlot* slot : node->GetAllInChildren<ItemSlot>())
-        Slots().push_back(ReadSlot<T>(*slot, field.Source()));
+}
+
+template <class T>
+void RoomController<T>::OnCreate() {
+    for (const ItemSlot* slot : node->GetAllInChildren<ItemSlot>()) Slots().push_back(ReadSlot<T>(*slot));
 }
 
 template <class T>

@@ -27,6 +27,7 @@ public:
     bool IsLoadStaffFromSave = true;
 
     void Bind(FieldReader& field) override;
+    void OnCreate() override;
 
     RoomID GetRoomID() const override { return roomSetting->roomID; }
     int GetGroupID() const override { return roomSetting->GroupID; }
