@@ -1,5 +1,6 @@
 #include "world/CustomTimeManager.h"
 
+#include "engine/time/Time.h"
 #include "foundation/events/EventManager.h"
 #include "support/ProfileTest.h"
 
@@ -63,8 +64,10 @@ TEST_F(ClockTest, PaysByDayClosesAtMidnightAndRunsFasterAtNight) {
     ReturnAfter(0, 1, 22, 59);
     std::vector<std::string> raised;
     const Object listener;
-    EventManager::AddListener(EventName::PayCashPerHour, &listener, [&] { raised.push_back("pay " + Clock().ToString()); });
-    EventManager::AddListener(EventName::CloseRestaurant, &listener, [&] { raised.push_back("close " + Clock().ToString()); });
+    EventManager::AddListener(EventName::PayCashPerHour, &listener,
+                              [&] { raised.push_back("pay " + Clock().ToString()); });
+    EventManager::AddListener(EventName::CloseRestaurant, &listener,
+                              [&] { raised.push_back("close " + Clock().ToString()); });
 
     RunUntil("23:00");
     Time::SetScale(1.4f);
