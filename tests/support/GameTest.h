@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -56,10 +55,8 @@ protected:
     platform::LocalServices& Platform() { return *driver->game.services; }
 
     /// Files of the data folder.
-    void WriteFile(const std::string& name, std::string_view text) const { std::ofstream(folder.File(name)) << text; }
-    std::string ReadFile(const std::string& name) const {
-        return (std::ostringstream() << std::ifstream(folder.File(name)).rdbuf()).str();
-    }
+    void WriteFile(const std::string& name, std::string_view text) const { folder.Write(name, text); }
+    std::string ReadFile(const std::string& name) const { return folder.Read(name); }
     /// The events sent so far, each as its name followed by its parameters, if any: `GemEvent{"action":"Earn_Ads_5"}`.
     std::vector<std::string> Events(const std::string& file = "analytics.jsonl") const {
         std::vector<std::string> events;

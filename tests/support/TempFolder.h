@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace velliora {
@@ -17,6 +19,10 @@ public:
 
     const std::string& Path() const { return path; }
     std::string File(const std::string& name) const { return path + "/" + name; }
+    void Write(const std::string& name, std::string_view text) const { std::ofstream(File(name)) << text; }
+    std::string Read(const std::string& name) const {
+        return (std::ostringstream() << std::ifstream(File(name)).rdbuf()).str();
+    }
 
 private:
     std::string path;

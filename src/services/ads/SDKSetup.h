@@ -61,6 +61,13 @@ struct AdUnits {
 };
 
 struct MaxAdSetup : AdUnits<AdUnitID> {
+    std::string& SDKKey() { return sdkKey.AndroidID; }
+    std::string& InterstitialAdUnitID() { return interstitialAdUnitID.AndroidID; }
+    std::string& RewardedAdUnitID() { return rewardedAdUnitID.AndroidID; }
+    std::string& BannerAdUnitID() { return bannerAdUnitID.AndroidID; }
+    std::string& MrecAdUnitID() { return mrecAdUnitID.AndroidID; }
+    std::string& AppOpenAdUnitID() { return appOpenAdUnitID.AndroidID; }
+
     void Fields(auto& field) {
         field("sdkKey", sdkKey);
         AdUnits::Fields(field);
@@ -69,7 +76,13 @@ struct MaxAdSetup : AdUnits<AdUnitID> {
     AdUnitID sdkKey;
 };
 
-using AdmobAdSetup = AdUnits<AdScheduleUnitID>;
+struct AdmobAdSetup : AdUnits<AdScheduleUnitID> {
+    std::vector<std::string>& InterstitialAdUnitIDList() { return interstitialAdUnitID.AndroidID; }
+    std::vector<std::string>& RewardedAdUnitIDList() { return rewardedAdUnitID.AndroidID; }
+    std::vector<std::string>& BannerAdUnitIDList() { return bannerAdUnitID.AndroidID; }
+    std::vector<std::string>& MrecAdUnitIDList() { return mrecAdUnitID.AndroidID; }
+    std::vector<std::string>& AppOpenAdUnitIDList() { return appOpenAdUnitID.AndroidID; }
+};
 
 /// Which back end serves each kind of ad, and with which ids. NONE switches a kind off.
 struct SDKSetup {
@@ -87,17 +100,17 @@ struct SDKSetup {
     /// For tools that edit the set-up. Nothing is derived from it, so there is nothing to refresh.
     void OnAdsTypeChanged() {}
 
-    std::string& sdkKey_MAX() { return maxAdsSetup.sdkKey.AndroidID; }
-    std::string& interstitialAdUnitID_MAX() { return maxAdsSetup.interstitialAdUnitID.AndroidID; }
-    std::string& rewardedAdUnitID_MAX() { return maxAdsSetup.rewardedAdUnitID.AndroidID; }
-    std::string& bannerAdUnitID_MAX() { return maxAdsSetup.bannerAdUnitID.AndroidID; }
-    std::string& mrecAdUnitID_MAX() { return maxAdsSetup.mrecAdUnitID.AndroidID; }
-    std::string& appOpenAdUnitID_MAX() { return maxAdsSetup.appOpenAdUnitID.AndroidID; }
-    std::vector<std::string>& interstitialAdUnitID_ADMOB() { return admobAdsSetup.interstitialAdUnitID.AndroidID; }
-    std::vector<std::string>& rewardedAdUnitID_ADMOB() { return admobAdsSetup.rewardedAdUnitID.AndroidID; }
-    std::vector<std::string>& bannerAdUnitID_ADMOB() { return admobAdsSetup.bannerAdUnitID.AndroidID; }
-    std::vector<std::string>& mrecAdUnitID_ADMOB() { return admobAdsSetup.mrecAdUnitID.AndroidID; }
-    std::vector<std::string>& appOpenAdUnitID_ADMOB() { return admobAdsSetup.appOpenAdUnitID.AndroidID; }
+    std::string& sdkKey_MAX() { return maxAdsSetup.SDKKey(); }
+    std::string& interstitialAdUnitID_MAX() { return maxAdsSetup.InterstitialAdUnitID(); }
+    std::string& rewardedAdUnitID_MAX() { return maxAdsSetup.RewardedAdUnitID(); }
+    std::string& bannerAdUnitID_MAX() { return maxAdsSetup.BannerAdUnitID(); }
+    std::string& mrecAdUnitID_MAX() { return maxAdsSetup.MrecAdUnitID(); }
+    std::string& appOpenAdUnitID_MAX() { return maxAdsSetup.AppOpenAdUnitID(); }
+    std::vector<std::string>& interstitialAdUnitID_ADMOB() { return admobAdsSetup.InterstitialAdUnitIDList(); }
+    std::vector<std::string>& rewardedAdUnitID_ADMOB() { return admobAdsSetup.RewardedAdUnitIDList(); }
+    std::vector<std::string>& bannerAdUnitID_ADMOB() { return admobAdsSetup.BannerAdUnitIDList(); }
+    std::vector<std::string>& mrecAdUnitID_ADMOB() { return admobAdsSetup.MrecAdUnitIDList(); }
+    std::vector<std::string>& appOpenAdUnitID_ADMOB() { return admobAdsSetup.AppOpenAdUnitIDList(); }
 
     void Fields(auto& field) {
         field("maxAdsSetup", maxAdsSetup);

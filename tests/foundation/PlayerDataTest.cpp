@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "agents/staff/StaffConfig.h"
+#include "engine/time/Time.h"
+#include "foundation/events/EventManager.h"
+#include "foundation/profile/NegotiationSave.h"
+#include "foundation/profile/RoomSave.h"
+#include "progression/research/ResearchManager.h"
+#include "shop/OfferID.h"
+#include "support/ProfileTest.h"
+
+namespace velliora {
+namespace {
+
+using testing::HasSubstr;
+using Kitchen = BaseRoom<KitchenModelType>;
+
+std::shared_ptr<Kitchen> KitchenAt(int level, int group = 0) {
+    return std::make_shared<Kitchen>(Kitchen{RoomID::Kitchen, group, {{.level = level}}});
+}
+
+class Profile : public ProfileTest {
+protected:
+    static int KitchenLevel(int group = 0) {
+        const auto stored = Player().GetRoomData(*KitchenAt(0, group));
+        return stored ? stored->modelPositions.at(0).level : -1;
+    }
+};
+
+TEST_F(Profile, SavesEveryTenSecondsOfRealTimeAndOnlyWhatChanged) {
+    Pass(10.1f);
+    EXPECT_EQ(Settings::GetInt("UnlockedWorld"), 1);
+    EXPECT_FALSE(Settings::HasKey("ResourceSave"));
+
+    Player().AddGem(5);
+    const Object advert;
+    Time::FreezeFor(&advert);
+    Pass(9.5f);
+    EXPECT_FALSE(Settings::HasKey("ResourceSave"));
+    Pass(0.5f);
+    EXPECT_THAT(Settings::GetString("ResourceSave"),
+                testing::StartsWith(R"({"gm":5,"rpw_a":{"ch":1500,"tcf":0,"twr":0,"tcr":0,"trn":0,"tbr":0,"tbrt":0},)"
+                                    R"("rpw_2":{"ch":2000,)"));
+}
+
+TEST_F(Profile, SavesOnPauseAndOnQuit) {
+    Player().AddGem(1);
+    engine.SetPaused(true);
+    Reload();
+    Player().AddGem(1);
+    engine.Quit();
+    Reload();
+    EXPECT_EQ(Player().GetGem(), 2);
+}
+
+TEST_F(Profile, TheWipeLeavesAFirstRun) {
+    Player().ConsumeCash(1000);
+    Player().SaveData();
+    ProfileManager::Instance().ClearData();
+    Player().AddGem(9);
+    engine.Quit();
+    EXPECT_TRUE(Device::IsQuitRequested());
+    Reload();
+    EXPECT_EQ(Player().GetCash(), 1500);
+    EXPECT_EQ(Player().GetGem(), 0);
+}
+
+TEST_F(Profile, TravelKeepsWhatWasBuiltJustBefore) {
+    Player().SaveRoomData(KitchenAt(3), true);
+    Player().ChangeSelectedWorld(2);
+    EXPECT_EQ(KitchenLevel(), -1);
+    EXPECT_EQ(Player().GetCash(), 2000);
+    EXPECT_TRUE(Player().GetNegotiationManager().IsPassTutorial);
+
+    Player().ChangeSelectedWorld(1);
+    EXPECT_EQ(KitchenLevel(), 3);
+    EXPECT_FALSE(Player().GetNegotiationManager().IsPassTutorial);
+}
+
+TEST_F(Profile, AStoredWorldThatDoesNotExistIsTheFirst) {
+    for (const auto& [stored, world] : {std::pair{0, 1}, {4, 1}, {-2, 1}, {3, 3}, {-1, -1}}) {
+        Settings::SetInt("SelectedWorld", stored);
+        Reload();
+        EXPECT_EQ(Player().selectedWorld, world);
+        EXPECT_EQ(Player().GetSelectedWorld(), world);
+    }
+}
+
+TEST_F(Profile, GarbageInOneRecordLosesThatRecordOnly) {
+    for (const std::string key :
+         {"ResourceSave", "RoomSave_1", "RoomSave_-1", "QuestSave", "NegotiationSave", "CustomTimeManager",
+          "BoxManager", "CardManager", "MarketingManager", "AdBoostManager", "ResearchManager", "SkinManagerSave",
+          "RewardRoomManager", "WareHouseManager", "SpecialEventManagerSave"}) {
+        SCOPED_TRACE(key);
+        Player().ConsumeCash(Player().GetCash());
+        Player().SaveRoomData(KitchenAt(2), true);
+        Player().SaveData();
+        ReloadWith(key, "{\"gm\": 4");
+
+        EXPECT_EQ(Player().GetCash(), key == "ResourceSave" ? 1500 : 0);
+        EXPECT_EQ(KitchenLevel(), key == "RoomSave_1" ? -1 : 2);
+        EXPECT_EQ(Saved(key + ".damaged"), "{\"gm\": 4");
+    }
+}
+
+TEST_F(Profile, AMissingOrMistypedFieldTakesItsFirstRunValue) {
+    ReloadWith("ResourceSave", R"({"gm": "many", "adTicket": 3, "rpw_a": {"tcf": 2}, "rpw_2": null})");
+    EXPECT_EQ(Player().GetGem(), 0);
+    EXPECT_EQ(Player().ResourceSave.GetADTicket(), 3);
+    EXPECT_EQ(Player().GetCashByWorld(1), 1500);
+    EXPECT_EQ(Player().GetCashByWorld(2), 2000);
+
+    ReloadWith("RoomSave_1", R"({"roomManager_a": {"staffConfigData": [null], "kitchenRoomDatas":
+        [null, 7, {"roomID": 8, "modelPositions": [{"level": 4}]}]}})");
+    EXPECT_EQ(KitchenLevel(), 4);
+    EXPECT_FALSE(Player().GetStaffConfigData({}));
+}
+
+TEST_F(Profile, StarsComeFromUnlockedWorldsOnly) {
+    Player().RoomSave_W3->SaveProcessUpgrade(5000);
+    Player().UnlockWorld(2);
+    const int research = Player().researchManager->GetResearchPoint();
+    for (const auto& [progress, stars] : {std::pair{39, 0}, {40, 1}, {99, 1}, {100, 2}, {199, 2}, {200, 3}}) {
+        Player().RoomSave_W2->SaveProcessUpgrade(progress - research);
+        EXPECT_EQ(Player().GetTotalStarEarned(), stars) << progress;
+    }
+    EXPECT_EQ(Player().GetStarWorld(3), 50);
+}
+
+TEST_F(Profile, AmountsStopAtZeroAndAtTheirLimits) {
+    Player().ConsumeCash(9999);
+    EXPECT_EQ(Player().GetCash(), 0);
+    for (const float amount : {3e38f, 3e38f, std::nanf("")}) Player().AddCash(amount);
+    for (const int amount : {2'000'000'000, 2'000'000'000}) Player().AddGem(amount);
+    Restart();
+    EXPECT_EQ(Player().GetCash(), std::numeric_limits<float>::max());
+    EXPECT_EQ(Player().GetGem(), std::numeric_limits<int>::max());
+
+    Player().AddTipChef(2.9f);
+    Player().AddTipWaiter(3.9f);
+    Player().AddTipCleaner(0.5f);
+    Player().AddTipReception(1.5f);
+    EXPECT_EQ(Player().GetTotalTipProfit(), 6);
+}
+
+TEST_F(Profile, OnlyOneTimeOffersLeaveAFlag) {
+    const Object hud;
+    int refreshes = 0;
+    EventManager::AddListener("UpdateRemoteConfigs", &hud, [&] { ++refreshes; });
+    Player().OnSaveBoughtIAPPackage(OfferID::Gem1);
+    Player().ResourceSave.ClaimRewardRank();
+    EXPECT_EQ(Saved("ResourceSave"), "");
+
+    Player().OnSaveBoughtIAPPackage(OfferID::NoAds2);
+    Player().OnSaveBoughtIAPPackage(OfferID::Vip2Pack);
+    EXPECT_EQ(refreshes, 1);
+    Restart();
+    EXPECT_TRUE(Player().IsBoughtIAPPackage(OfferID::NoAds));
+    EXPECT_TRUE(Player().IsBoughtIAPPackage(OfferID::Vip2Pack));
+    EXPECT_FALSE(Player().IsBoughtIAPPackage(OfferID::Vip1Pack));
+    EXPECT_EQ(Player().ResourceSave.countRewardRank, 1);
+}
+
+TEST_F(Profile, TheRoomRecordSharesItsEntriesAndOutlivesTheirScene) {
+    {
+        const auto kitchen = KitchenAt(1);
+        const auto chefs = std::make_shared<StaffConfig>();
+        Player().SaveRoomData(kitchen, false);
+        Player().SaveStaffData(chefs);
+        kitchen->modelPositions[0].level = 2;
+        chefs->totalStaffCurrent = 4;
+    }
+    Player().SaveRoomData(KitchenAt(9), false);
+    Player().SaveRoomData(KitchenAt(5, 1), true);
+    Player().SaveRoomData(KitchenAt(6, 1), true);
+    EXPECT_THAT(Saved("RoomSave_1"), HasSubstr(R"("kitchenRoomDatas":[{"roomID":8,"GroupID":0,"modelPositions":[)"));
+    Reload();
+    EXPECT_EQ(KitchenLevel(0), 2);
+    EXPECT_EQ(KitchenLevel(1), 6);
+    EXPECT_EQ(Player().RoomSave->roomManager_a.kitchenRoomDatas.size(), 2u);
+    EXPECT_EQ(Player().GetStaffConfigData({})->totalStaffCurrent, 4);
+
+    const auto misfiled = std::make_shared<Kitchen>(Kitchen{RoomID::Parking});
+    Player().SaveRoomData(misfiled, true);
+    EXPECT_FALSE(Player().GetRoomData(*misfiled));
+}
+
+}  // namespace
+}  // namespace velliora
