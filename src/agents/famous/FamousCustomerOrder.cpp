@@ -49,6 +49,7 @@ void FamousCustomerOrder::Negotiate(FamousCustomer& guest) {
     deltaTime += Time::Delta();
     if (deltaTime < kSmallTalkSeconds) return;
     isShowNegotiation = true;
+    if (!UIManager::instance) return;
     UIManager::instance->OnShowMainCanvas(true);
     UIManager::instance->ShowPanelNegotiation();
 }

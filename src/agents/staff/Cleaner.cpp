@@ -103,7 +103,7 @@ void Cleaner::PayForWakingUp() {
     const float amount = CleanManager::instance->roomController->GetTotalMoneyEarn() * director.GetTotalIncomeRate();
     director.AddCash(amount);
     director.SpawnCashFx(*node);
-    UIManager::instance->CreatUIMoneyEff(amount, node);
+    if (UIManager::instance) UIManager::instance->CreatUIMoneyEff(amount, node);
 }
 
 }  // namespace velliora
