@@ -118,6 +118,14 @@ TEST_F(Profile, AMissingOrMistypedFieldTakesItsFirstRunValue) {
     EXPECT_FALSE(Player().GetStaffConfigData({}));
 }
 
+TEST_F(Profile, TheEventsRoomsLastUntilItIsOver) {
+    Settings::SetString("RoomSave_-1", R"({"roomManager_a": {"processUpgrade": 300}})");
+    ReloadWith("SpecialEventManagerSave", R"({"IsActive": true, "strStartDate": "2030-01-06T12:00:00"})");
+    EXPECT_EQ(Player().GetStarWorld(kChristmasWorld), 3);
+    Restart(TimeSpan::FromDays(30).TotalSeconds());
+    EXPECT_EQ(Player().GetStarWorld(kChristmasWorld), 0);
+}
+
 TEST_F(Profile, StarsComeFromUnlockedWorldsOnly) {
     Player().RoomSave_W3->SaveProcessUpgrade(5000);
     Player().UnlockWorld(2);
