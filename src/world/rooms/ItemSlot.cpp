@@ -10,6 +10,12 @@ void ItemSlot::Bind(FieldReader& field) {
     field.Required("type", type);
     field("IsInitItem", IsInitItem);
     field("PowerRate", PowerRate);
+    field("anchor", anchor);
+    field.Optional("wrapped", wrapped);
+}
+
+void ItemSlot::RefreshWrapping() {
+    if (wrapped) wrapped->SetActive(anchor->ChildCount() == 0);
 }
 
 }  // namespace velliora

@@ -28,12 +28,16 @@ void SetActiveIfAny(Node* object, bool isActive) {
     if (object) object->SetActive(isActive);
 }
 
+void RefreshWrapping(const Node& anchor) {
+    anchor.GetInParents<ItemSlot>()->RefreshWrapping();
+}
+
 template <class T>
 ModelPosition<T> ReadSlot(const ItemSlot& slot) {
     const auto type = ParseEnum<T>(slot.type);
     if (!type) throw DataError(slot.node->Path() + ": \"" + slot.type + "\" is no item of this room");
     return {.type = *type,
-            .RootObject = slot.node,
+            .RootObject = slot.anchor,
             .currentModel = {},
             .IsInitItem = slot.IsInitItem,
             .PowerRate = slot.PowerRate};
@@ -124,6 +128,7 @@ void RoomController<T>::PlaceModel(ModelPosition<T>& slot) {
     slot.currentModel = BuildNode(roomDataAsset.GetModelByType(slot.type, slot.level), slot.RootObject);
     slot.currentModel->template Attach<IDefineRoomGroupID>(GetRoomID(), GetGroupID());
     slot.currentModel->Wake();
+    RefreshWrapping(*slot.RootObject);
 }
 
 template <class T>
@@ -161,6 +166,7 @@ void RoomController<T>::TurnOnSelectedEffectItem(int index) {
     if (!slot.currentModel) {
         slot.currentModel = BuildNode(roomDataAsset.GetModelByType(slot.type, 1), slot.RootObject);
         slot.currentModel->Wake();
+        RefreshWrapping(*slot.RootObject);
     }
     if (auto* flash = slot.currentModel->template Get<FlashModel>()) flash->TurnOnFlash();
 }
@@ -172,6 +178,7 @@ void RoomController<T>::TurnOffSelectedEffectItem() {
     if (!slot.currentModel) return;
     if (slot.level == 0) {
         slot.currentModel->Destroy();
+        RefreshWrapping(*slot.RootObject);
     } else if (auto* flash = slot.currentModel->template Get<FlashModel>()) {
         flash->TurnOffFlash();
     }
