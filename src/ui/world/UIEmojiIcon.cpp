@@ -2,7 +2,6 @@
 
 #include "engine/scene/Scripting.h"
 #include "engine/ui/Image.h"
-#include "ui/world/FaceCamera.h"
 #include "world/director/GameManager.h"
 
 namespace velliora {
@@ -18,7 +17,6 @@ void UIEmojiIcon::Bind(FieldReader& field) {
 }
 
 void UIEmojiIcon::Step() {
-    FaceCamera(*node);
     if (!IsShow) return;
     timeShow += Time::Delta();
     if (timeShow < kShowSeconds) return;
