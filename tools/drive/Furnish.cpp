@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "agents/cars/FamousCar.h"
 #include "agents/staff/BaseStaff.h"
 #include "agents/staff/BaseStaffSetting.h"
 #include "drive/Driver.h"
 #include "engine/core/Format.h"
+#include "engine/scene/Pool.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "foundation/profile/PlayerData.h"
@@ -80,6 +82,8 @@ void Furnish(Driver& driver, int world, int level) {
     ProfileManager::PlayerData().SaveData();
     // Afresh, with nothing still dropping into place and no prompt on screen.
     LoadAndStart(driver, world);
+    // The first assistant sets off at once, and would cover the picture with an offer; the next comes in 3 minutes.
+    for (FamousCar* car : Scenes::Root()->GetAllInChildren<FamousCar>()) GameEntityPool().Despawn(car->node);
 }
 
 }  // namespace velliora
