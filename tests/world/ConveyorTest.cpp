@@ -10,7 +10,8 @@ namespace {
 TEST_F(WorldTest, TheConveyorFeedsGuestsByDayAndStandsStillAtNight) {
     Enter();
     Assets::Templates().Add(Data::Parse(R"({"WithConveyor": {"use": "Level1", "into": {"Site": {"children": [
-        {"use": "Room/Conveyor", "at": [14, 0, -9], "turn": 180, "dishes": ["Dish/Hamburger", "Dish/Soba"]}]}}}})", "test"));
+        {"use": "Room/Conveyor", "at": [14, 0, -9], "turn": 180, "dishes": ["Dish/Hamburger", "Dish/Soba"]}]}}}})",
+                                        "test"));
     Scenes::Load("WithConveyor");
     driver->Frame();
     Director().BuildRoom(RoomID::ConveyorRoom, 0);

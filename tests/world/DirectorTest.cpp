@@ -30,7 +30,8 @@ TEST_F(DirectorTest, TenMinutesAwayPayByTheFormula) {
     Director().SaveRateGame();
     for (const RoomID id : {Table1, Table2, Table3, BigTable1, Restroom, Bar, CoffeeRoom}) Director().BuildRoom(id, 0);
     const float perMeal = Money(Kitchen) + Money(Lobby);
-    const float food = 5 * (2 * (Money(Table1) + Money(Table2) + Money(Table3) + 3 * perMeal) + 4 * (Money(BigTable1) + perMeal));
+    const float food =
+        5 * (2 * (Money(Table1) + Money(Table2) + Money(Table3) + 3 * perMeal) + 4 * (Money(BigTable1) + perMeal));
     const float expected = food + 8 * (2 * Money(Restroom) + Money(Bar) + Money(CoffeeRoom));
 
     driver->Away(119);
@@ -72,7 +73,8 @@ TEST_F(DirectorTest, SalariesAreDueOnceThereIsATableAndLampsFollowTheClock) {
     Director().BuildRoom(Table1, 0);
     Room(Table1).OnHireStaff();
     int salaries = 0;
-    for (const RoomID id : {Lobby, Kitchen, Table1}) salaries += Director().GetSalaryForPerStaff(*Room(id).GetStaffSetting());
+    for (const RoomID id : {Lobby, Kitchen, Table1})
+        salaries += Director().GetSalaryForPerStaff(*Room(id).GetStaffSetting());
     EXPECT_EQ(paidAt(20), salaries);
     EXPECT_TRUE(light.intensity == 0 && light.lamps->IsShown());
     EXPECT_EQ(paidAt(5), 0);
@@ -85,14 +87,18 @@ TEST_F(DirectorTest, RemotePricesReplaceOnlyWhatTheyValidlyName) {
     Enter();
     const BuildData& builds = Director().buildData;
     EXPECT_EQ(builds.GetBuildCashPrice(BigTable2), 5000);
-    for (const RoomID id : {BigTable1, BigTable3, BigTable4, Bar}) EXPECT_EQ(builds.GetBuildCashPrice(id), builds.GetData(id)->cashRequire);
+    for (const RoomID id : {BigTable1, BigTable3, BigTable4, Bar})
+        EXPECT_EQ(builds.GetBuildCashPrice(id), builds.GetData(id)->cashRequire);
 }
 
 TEST_F(DirectorTest, ABoughtPackageSurvivesAKill) {
     Enter();
     OfferData offer;
-    offer.itemRewards = {{.type = ItemType::VIPMarketing}, {.type = ItemType::GodenSuit}, {.type = ItemType::IncreaseProfit, .amount = 50},
-                         {.type = ItemType::Cash, .amount = 5000}, {.type = ItemType::ADTicket, .amount = 3}};
+    offer.itemRewards = {{.type = ItemType::VIPMarketing},
+                         {.type = ItemType::GodenSuit},
+                         {.type = ItemType::IncreaseProfit, .amount = 50},
+                         {.type = ItemType::Cash, .amount = 5000},
+                         {.type = ItemType::ADTicket, .amount = 3}};
     const float cash = Director().GetCash();
     const int tickets = Player().ResourceSave.GetADTicket();
     Director().OnCollectRewardIAPPackage(offer);

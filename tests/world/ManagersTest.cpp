@@ -53,11 +53,13 @@ TEST_F(ManagersTest, ClosingPaysAndFreesEveryPlaceButVipSeatsGoUnpaid) {
     EnterFurnished();
     const auto seat = TableManager::instance->GetTablePosition(NewGuest(true));
     const auto vipSeat = VipRoomManager::instance->GetTablePosition(NewGuest(true));
-    const std::shared_ptr<Position> places[] = {
-        Toilets().GetPostionEmpty(NewGuest()), BarManager::instance->GetPostionEmpty(NewGuest()),
-        BarManager::instance->GetDancePositionEmpty(NewGuest()), CoffeeRoomManager::instance->GetPostionEmpty(NewGuest())};
+    const std::shared_ptr<Position> places[] = {Toilets().GetPostionEmpty(NewGuest()),
+                                                BarManager::instance->GetPostionEmpty(NewGuest()),
+                                                BarManager::instance->GetDancePositionEmpty(NewGuest()),
+                                                CoffeeRoomManager::instance->GetPostionEmpty(NewGuest())};
 
-    EXPECT_FLOAT_EQ(EarnedBy([&] { TableManager::instance->PaymentTable(*vipSeat); }), Money(vipSeat->OwnerRoomID) * 1.2f);
+    EXPECT_FLOAT_EQ(EarnedBy([&] { TableManager::instance->PaymentTable(*vipSeat); }),
+                    Money(vipSeat->OwnerRoomID) * 1.2f);
     EXPECT_NEAR(EarnedBy([] { AllRoomManager::instance->CloseRestaurant(); }),
                 Money(seat->OwnerRoomID) * 1.2f + Money(Restroom) + 2 * Money(Bar) + Money(CoffeeRoom), 0.01);
     EXPECT_FALSE(seat->customer || vipSeat->customer);

@@ -53,7 +53,9 @@ TEST_F(PropsTest, OnlyBaysThatAreBoughtTakeACar) {
         "ParkingRoomController": {"roomID": "Parking", "roomDataAsset": {"use": "Items/Parking"}},
         "ParkingManager": {"currentRoom": ".", "positionsSetting": [{"each": ["A", "B"],
             "modelPositionCheck": "${item}/anchor", "CarParkingPos": "$item", "summonCustomerPos": "$item"}]},
-        "children": [{"each": ["A", "B"], "use": "Slot", "name": "$item", "type": "ParkingSlot", "owned": "=i == 1"}]})", "test")), Scenes::Root());
+        "children": [{"each": ["A", "B"], "use": "Slot", "name": "$item", "type": "ParkingSlot", "owned": "=i == 1"}]})",
+                                                                       "test")),
+                           Scenes::Root());
     park->Wake();
     park->Get<IRoomController>()->OnLoadRoom();
     ParkingManager& parking = *park->Get<ParkingManager>();

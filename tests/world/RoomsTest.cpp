@@ -26,20 +26,24 @@ protected:
         for (const RoomID id : ids) looks.push_back(Look(id));
         return looks;
     }
-    static ModelPosition<KitchenModelType>& KitchenSlot(int index) { return Director().KitchenRoom->roomSetting->modelPositions.at(index); }
+    static ModelPosition<KitchenModelType>& KitchenSlot(int index) {
+        return Director().KitchenRoom->roomSetting->modelPositions.at(index);
+    }
 };
 
 TEST_F(RoomsTest, TablesAreOfferedOneAtATimeAndBuildingSurvivesARestart) {
     Enter();
     EXPECT_THAT(Looks({Lobby, Kitchen, Manager}), testing::Each("open"));
-    EXPECT_THAT(Looks({Table1, Power, Restroom, Clean, Bar, CoffeeRoom, VIPRoom, VIPRoom2}), testing::Each("buildable"));
+    EXPECT_THAT(Looks({Table1, Power, Restroom, Clean, Bar, CoffeeRoom, VIPRoom, VIPRoom2}),
+                testing::Each("buildable"));
     EXPECT_THAT(Looks({Table2, Table3, BigTable1}), testing::Each("hidden"));
 
     for (const RoomID id : {Table1, Table2, Table3, Clean}) Director().BuildRoom(id, 0);
     Room(Table2).OnUpgradeItem(0);
     Room(Lobby).OnUpgradeItem(4);
     for (int run = 0; run < 2; ++run) {
-        EXPECT_THAT(Looks({Table3, Clean, BigTable1, BigTable2}), testing::ElementsAre("open", "open", "buildable", "hidden"));
+        EXPECT_THAT(Looks({Table3, Clean, BigTable1, BigTable2}),
+                    testing::ElementsAre("open", "open", "buildable", "hidden"));
         EXPECT_EQ(Room(Table2).GetLevelItem(0), 2);
         EXPECT_EQ(Room(Lobby).GetLevelItem(4), 1);
         EXPECT_TRUE(Director().objCashTipClean->IsActive());
@@ -127,8 +131,10 @@ TEST_F(RoomsTest, UpgradesReportLevelsAndCountsToTheQuests) {
     Director().BuildRoom(Power, 0);
     Director().BuildRoom(CoffeeRoom, 0);
     std::vector<Quest> quests;
-    for (const auto& [type, level] : {std::pair(QuestType::Upgrade_Lobby_Desk, 1), {QuestType::Upgrade_Lobby_Desk, 3},
-                                      {QuestType::Upgrade_Power_SmallGenerator, 1}, {QuestType::Upgrade_Power_SmallGenerator, 2},
+    for (const auto& [type, level] : {std::pair(QuestType::Upgrade_Lobby_Desk, 1),
+                                      {QuestType::Upgrade_Lobby_Desk, 3},
+                                      {QuestType::Upgrade_Power_SmallGenerator, 1},
+                                      {QuestType::Upgrade_Power_SmallGenerator, 2},
                                       {QuestType::Buy_CoffeeTables, 3}}) {
         Quest& quest = quests.emplace_back();
         quest.questID = 9000 + static_cast<int>(quests.size());
@@ -165,7 +171,8 @@ TEST_F(RoomsTest, EnergyIsTakenByRoomsAndItemsAndMadeByGenerators) {
     Director().BuildRoom(Power, 0);
     Director().BuildRoom(Restroom, 0);
     const int dryer = Director().WCRooms[0]->GetFirstItemIndexByType(RestroomModelType::Restroom_HandsDryer);
-    const int left = Room(Power).GetTotalEnergyEarn() - Director().buildData.GetBuildEnergy(Restroom) - Room(Restroom).GetEnergyRequireItem(dryer);
+    const int left = Room(Power).GetTotalEnergyEarn() - Director().buildData.GetBuildEnergy(Restroom) -
+                     Room(Restroom).GetEnergyRequireItem(dryer);
     Room(Restroom).OnUpgradeItem(dryer);
     EXPECT_TRUE(Director().IsEnoughEnergy(left));
     EXPECT_FALSE(Director().IsEnoughEnergy(left + 1));

@@ -20,8 +20,8 @@
 #include "world/managers/Dust.h"
 #include "world/managers/LobbyRoomManager.h"
 #include "world/managers/ManagerRoom.h"
-#include "world/managers/TableManager.h"
 #include "world/managers/Table.h"
+#include "world/managers/TableManager.h"
 #include "world/managers/VipRoomManager.h"
 #include "world/managers/WCManager.h"
 #include "world/props/Tip.h"
@@ -52,7 +52,8 @@ protected:
         for (const Node* end : Director().resDespawnPositions) {
             const std::vector<Vec3> path = NavMesh::FindPath(end->WorldPosition(), place.WorldPosition());
             ASSERT_FALSE(path.empty()) << place.Path();
-            EXPECT_LT(glm::length(Flat(path.back() - place.WorldPosition())), kLongestStep) << place.Path() << " #" << place.SiblingIndex();
+            EXPECT_LT(glm::length(Flat(path.back() - place.WorldPosition())), kLongestStep)
+                << place.Path() << " #" << place.SiblingIndex();
             float length = 0;
             for (std::size_t i = 1; i < path.size(); ++i) length += glm::distance(path[i - 1], path[i]);
             EXPECT_LT(length, kLongestWalk) << place.Path();
@@ -69,7 +70,8 @@ protected:
             } else {
                 ExpectWalkable(*seat->chairTransform);
             }
-            if constexpr (std::is_same_v<Seat, TablePosition>) ExpectWalkable({seat->outTransform, seat->serverTransform});
+            if constexpr (std::is_same_v<Seat, TablePosition>)
+                ExpectWalkable({seat->outTransform, seat->serverTransform});
         }
     }
 };
@@ -85,7 +87,8 @@ TEST_P(WorldDataTest, HasEverySystemAndStartsPlayable) {
     EXPECT_GE(game.resOutPositions.size(), 2);
     EXPECT_FALSE(game.resDespawnPositions.empty() || game.CarMoveTrans1.empty() || game.CarMoveTrans2.empty());
     ASSERT_GE(game.CarMoveTrans3.size(), 3);
-    EXPECT_LT(glm::distance(game.CarMoveTrans3.end()[-2]->WorldPosition(), game.famousCustomerInPos->WorldPosition()), 5);
+    EXPECT_LT(glm::distance(game.CarMoveTrans3.end()[-2]->WorldPosition(), game.famousCustomerInPos->WorldPosition()),
+              5);
 
     for (const RoomID first : {RoomID::Table1, RoomID::Power}) {
         EXPECT_EQ(game.buildData.GetBuildEnergy(first), 0);
@@ -110,7 +113,8 @@ TEST_P(WorldDataTest, HasEverySystemAndStartsPlayable) {
         SCOPED_TRACE(room->node->name);
         EXPECT_EQ(room->GetGroupID(), 0);
         const Vec3 place = room->node->WorldPosition();
-        EXPECT_TRUE(place.x >= camera.BorderX_Left && place.x <= camera.BorderX_Right && place.z >= camera.BorderZ_Bottom && place.z <= camera.BorderZ_Top);
+        EXPECT_TRUE(place.x >= camera.BorderX_Left && place.x <= camera.BorderX_Right &&
+                    place.z >= camera.BorderZ_Bottom && place.z <= camera.BorderZ_Top);
         if (IsAlwaysOpen(room->GetRoomID())) continue;
         ASSERT_NE(game.buildData.GetData(room->GetRoomID()), nullptr);
         EXPECT_LT(game.buildData.GetBuildCashPrice(room->GetRoomID()), kHighestPrice);
@@ -145,7 +149,8 @@ TEST_P(WorldDataTest, EveryRoomServesAsSoonAsItIsBuilt) {
     EXPECT_TRUE(!game._ConveyorRoomController || !ConveyorRoomManager::instance->positionsSetting.empty());
     EXPECT_NE(AllRoomManager::instance->GetWaiterManager(0), nullptr);
     for (const WCManager* restroom : AllRoomManager::instance->_RestroomManagers) {
-        const int male = restroom->wcPositionsSetting.Where([](const WCPosition& stall) { return stall.IsMale; }).Count();
+        const int male =
+            restroom->wcPositionsSetting.Where([](const WCPosition& stall) { return stall.IsMale; }).Count();
         EXPECT_TRUE(male > 0 && male < restroom->wcPositionsSetting.Count());
     }
     EXPECT_GT(game.GetPowerRoomEnergy(), 0);
@@ -187,7 +192,8 @@ TEST_P(WorldDataTest, FullyUpgradedItIsPoweredAndEveryPlaceCanBeReached) {
     for (const auto& sink : AllRoomManager::instance->_ChefManagers->sinkNodes) ExpectWalkable(*sink->transform);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, WorldDataTest, testing::Values(1, 2, 3, kChristmasWorld), [](const auto& world) { return WorldSceneName(world.param); });
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldDataTest, testing::Values(1, 2, 3, kChristmasWorld),
+                         [](const auto& world) { return WorldSceneName(world.param); });
 
 // A tutorial step cannot be declined, so world 1 must always be able to afford what it asks.
 TEST_F(WorldTest, TheFirstWorldCanPassItsTutorials) {
@@ -197,7 +203,8 @@ TEST_F(WorldTest, TheFirstWorldCanPassItsTutorials) {
     const IRoomController& table = Room(RoomID::Table1);
     EXPECT_GE(table.GetStaffSetting()->staffData.costPerStaff, 200);
     EXPECT_LE(table.GetStaffSetting()->staffData.costPerStaff, spare);
-    for (const RoomID room : {RoomID::Restroom, RoomID::Clean, RoomID::VIPRoom}) EXPECT_EQ(builds.GetData(room)->starRequire, 0);
+    for (const RoomID room : {RoomID::Restroom, RoomID::Clean, RoomID::VIPRoom})
+        EXPECT_EQ(builds.GetData(room)->starRequire, 0);
 
     Director().BuildRoom(RoomID::Table1, 0);
     EXPECT_EQ(table.GetLevelItem(4), 0);

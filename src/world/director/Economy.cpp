@@ -150,7 +150,8 @@ int Economy::GetIncomePerHour() const {
 
 void Economy::UpdateStarProcess() {
     int points = 0;
-    for (const IRoomController* room : rooms.GetOpenRooms()) points = SaturatingAdd(points, room->GetTotalUpgradePoint());
+    for (const IRoomController* room : rooms.GetOpenRooms())
+        points = SaturatingAdd(points, room->GetTotalUpgradePoint());
     Player().SaveUpgradeProcess(points);
     UpdateStarUpgrade();
 }

@@ -146,7 +146,8 @@ void GameManager::AfterBuilding(RoomID built) {
     for (const auto& [room, staff] : kStaffOfRoom) {
         if (room == built) EventManager::TriggerEvent(EventName::UpdateStaff, staff);
     }
-    if (IsBigTable(built) || IsVIPRoom(built) || built == RoomID::Bar || built == RoomID::CoffeeRoom) CheckShowRatePopup();
+    if (IsBigTable(built) || IsVIPRoom(built) || built == RoomID::Bar || built == RoomID::CoffeeRoom)
+        CheckShowRatePopup();
 }
 
 void GameManager::LoadCardRate() {

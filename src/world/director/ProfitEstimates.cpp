@@ -59,7 +59,8 @@ float ProfitEstimates::CalculateProfitFood(int time) const {
     float sum = 0;
     for (const IRoomController* table : rooms.GetTables()) {
         if (!table->IsUnlocked()) continue;
-        const float meal = table->GetTotalMoneyEarn() + rooms.KitchenRoom->GetTotalMoneyEarn() + rooms.LobbyRoom->GetTotalMoneyEarn();
+        const float meal =
+            table->GetTotalMoneyEarn() + rooms.KitchenRoom->GetTotalMoneyEarn() + rooms.LobbyRoom->GetTotalMoneyEarn();
         sum += turns * meal * static_cast<float>(SeatsAt(*table));
     }
     return sum;
@@ -80,7 +81,8 @@ float ProfitEstimates::CalculateProfitCoffee(int time) const {
 }
 
 float ProfitEstimates::AllRoomsProfit(int time) const {
-    return CalculateProfitFood(time) + CalculateProfitRestroom(time) + CalculateProfitBar(time) + CalculateProfitCoffee(time);
+    return CalculateProfitFood(time) + CalculateProfitRestroom(time) + CalculateProfitBar(time) +
+           CalculateProfitCoffee(time);
 }
 
 void ProfitEstimates::CalculateProfitOffline() {
@@ -135,7 +137,8 @@ int ProfitEstimates::GetRewardValueForWareHouse(ItemType itemType) const {
     switch (itemType) {
         case ItemType::Gem: return 5 + 5 * Random::Range(0, 3);
         case ItemType::Cash:
-            return std::max(GetCashProfit(Random::Range(6, 10)) / kWarehouseCashStep * kWarehouseCashStep, kLeastWarehouseCash);
+            return std::max(GetCashProfit(Random::Range(6, 10)) / kWarehouseCashStep * kWarehouseCashStep,
+                            kLeastWarehouseCash);
         case ItemType::Reputation: return ToInt(Random::Range(1.0f, 1.5f) * 100);
         default: return 0;
     }

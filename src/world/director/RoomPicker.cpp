@@ -23,8 +23,8 @@ constexpr float kTappedRoomSize = 16;
 constexpr const char* kTipTag = "TipProfit";
 
 constexpr std::pair<TutorialStepID, RoomID> kBuildLessons[] = {
-    {TutorialStepID::BuildVIP, RoomID::VIPRoom},  {TutorialStepID::BuildTable, RoomID::Table1},
-    {TutorialStepID::BuildPower, RoomID::Power},  {TutorialStepID::BuildRestroom, RoomID::Restroom},
+    {TutorialStepID::BuildVIP, RoomID::VIPRoom}, {TutorialStepID::BuildTable, RoomID::Table1},
+    {TutorialStepID::BuildPower, RoomID::Power}, {TutorialStepID::BuildRestroom, RoomID::Restroom},
     {TutorialStepID::BuildClean, RoomID::Clean},
 };
 
@@ -32,11 +32,13 @@ constexpr std::pair<TutorialStepID, RoomID> kBuildLessons[] = {
 
 void RoomPicker::PickRoom() {
     if (!WasTapped()) return;
-    if (const Collider* hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Input::PointerPosition()))) OnTap(*hit->node);
+    if (const Collider* hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Input::PointerPosition())))
+        OnTap(*hit->node);
 }
 
 bool RoomPicker::WasTapped() {
-    if (Input::IsPointerOverWidget() || Input::Touches().size() > 1 || (Tutorials::instance && Tutorials::instance->IsBlockInput)) {
+    if (Input::IsPointerOverWidget() || Input::Touches().size() > 1 ||
+        (Tutorials::instance && Tutorials::instance->IsBlockInput)) {
         isTouching = false;
         return false;
     }
@@ -48,7 +50,8 @@ bool RoomPicker::WasTapped() {
 
     // Once it has strayed it is a drag, even if it comes back to where it began.
     const Camera& camera = *Camera::Main();
-    const float strayed = glm::distance(camera.ScreenToWorldPoint(touchDown), camera.ScreenToWorldPoint(Input::PointerPosition()));
+    const float strayed =
+        glm::distance(camera.ScreenToWorldPoint(touchDown), camera.ScreenToWorldPoint(Input::PointerPosition()));
     if (strayed >= kTapTolerance) isTouching = false;
     return Input::PointerUp() && std::exchange(isTouching, false);
 }
@@ -75,7 +78,8 @@ bool RoomPicker::IsCorrectRoomTutorial(const UIBuildTarget& selected) const {
 bool RoomPicker::IsCorrectRoomTutorial(const IRoomController& selected) const {
     if (!IsTutorialShown()) return true;
     const TutorialStepID step = Tutorials::instance->GetTutorialStep();
-    return (step == TutorialStepID::UpgradeTable || step == TutorialStepID::HireStaff) && selected.GetRoomID() == RoomID::Table1;
+    return (step == TutorialStepID::UpgradeTable || step == TutorialStepID::HireStaff) &&
+           selected.GetRoomID() == RoomID::Table1;
 }
 
 void RoomPicker::StopFocusRoom() {

@@ -30,7 +30,8 @@ void CleanManager::OnCreate() {
 
 void CleanManager::Step() {
     const int hired = staffSetting->GetTotalStaffCurrent();
-    const bool isDirty = hired < staffSetting->GetTotalStaff() && std::ssize(dustNeedClean) > kSpotsPerCleaner * hired && roomController->IsUnlocked();
+    const bool isDirty = hired < staffSetting->GetTotalStaff() &&
+                         std::ssize(dustNeedClean) > kSpotsPerCleaner * hired && roomController->IsUnlocked();
     ProfitReduceRate = isDirty ? kDirtyRate : 1;
     if (UIManager::instance) UIManager::instance->ShowPanelWarningCleaner(isDirty);
 }

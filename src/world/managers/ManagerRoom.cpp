@@ -12,7 +12,8 @@ REGISTER_BEHAVIOUR(ManagerRoom);
 void ManagerRoom::Bind(FieldReader& field) {
     field("movePositions", movePositions);
     field("chairPosition", chairPosition);
-    if (chairPosition.size() < 3 || movePositions.empty()) field.Source().Fail("needs three chairs and a standing point");
+    if (chairPosition.size() < 3 || movePositions.empty())
+        field.Source().Fail("needs three chairs and a standing point");
 }
 
 void ManagerRoom::OnCreate() {

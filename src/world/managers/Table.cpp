@@ -39,7 +39,8 @@ void Table::CloseRestaurant() {
 }
 
 bool Table::HasCustomer() const {
-    return std::ranges::any_of(tablePositions, [](const auto& seat) { return seat->customer && seat->customer->GetIsOnTable(); });
+    return std::ranges::any_of(tablePositions,
+                               [](const auto& seat) { return seat->customer && seat->customer->GetIsOnTable(); });
 }
 
 bool Table::IsContainerTablePosition(const TablePosition& seat) const {

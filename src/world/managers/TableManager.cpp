@@ -56,7 +56,8 @@ float TableManager::GetTableValue(const TablePosition& seat) const {
 }
 
 void TableManager::PaymentTable(const TablePosition& seat) {
-    const VIPRoom* vipRoom = VipRoomManager::instance ? VipRoomManager::instance->GetVipRoom(seat.OwnerRoomID) : nullptr;
+    const VIPRoom* vipRoom =
+        VipRoomManager::instance ? VipRoomManager::instance->GetVipRoom(seat.OwnerRoomID) : nullptr;
     if (!seat.customer || (!vipRoom && !GetTableByPosition(seat))) return;
 
     GameManager& game = *GameManager::instance;
