@@ -9,7 +9,7 @@
 #include "progression_ui/outfits/PanelSkin.h"
 #include "progression_ui/research/PanelResearch.h"
 #include "services/analytics/TovelAnalyticsManager.h"
-#include "shop/panels/PanelIAPPackage.h"
+#include "shop/offers/PanelIAPPackage.h"
 #include "shop/panels/UIShopManager.h"
 #include "shop/panels/UIShopTabButton.h"
 #include "shop/panels/UIShopTabGroup.h"

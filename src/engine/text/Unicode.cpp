@@ -26,6 +26,12 @@ std::string EncodeUtf8(std::u32string_view text) {
     return encoded;
 }
 
+std::string ToLower(std::string_view text) {
+    std::u32string lower = DecodeUtf8(text);
+    for (char32_t& letter : lower) letter = utf8proc_tolower(static_cast<utf8proc_int32_t>(letter));
+    return EncodeUtf8(lower);
+}
+
 std::string ToUpper(std::string_view text) {
     const std::u32string decoded = DecodeUtf8(text);
     std::u32string upper;

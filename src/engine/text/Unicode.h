@@ -11,5 +11,7 @@ std::string EncodeUtf8(std::u32string_view text);
 
 /// Upper case in any alphabet. What stands between `<` and `>` is markup, and is kept as it is.
 std::string ToUpper(std::string_view text);
+/// Lower case in any alphabet, for a text without markup.
+std::string ToLower(std::string_view text);
 
 }  // namespace velliora
