@@ -88,7 +88,7 @@ bool PanelNegotiation::IsAffordable() const {
 
 void PanelNegotiation::Step() {
     btnAccept->SetInteractable(IsAffordable());
-    btnAcceptAds->SetInteractable(!IsTutorial() && AdPayment::IsAdLoaded());
+    btnAcceptAds->SetInteractable(AdPayment::IsAdLoaded());
     timeShow += Time::Delta();
     if (timeShow >= kPatienceSeconds || !currentNegotiation) OnDeny();
 }
