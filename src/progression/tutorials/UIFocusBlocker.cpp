@@ -10,6 +10,7 @@ REGISTER_BEHAVIOUR(UIFocusBlocker);
 namespace {
 
 constexpr float kRingToHole = 1.5f;
+constexpr float kHandReach = 220;  // Canvas units.
 
 }  // namespace
 
@@ -67,6 +68,9 @@ void UIFocusBlocker::Arrange() {
     R->SetWidth(after.x);
     T->SetSize({side, after.y});
     B->SetSize({side, before.y});
+    // The hand comes from the bottom right, unless the screen ends there.
+    const float reach = kHandReach - side / 2;
+    hand->node->SetScale({after.x < reach ? -1 : 1, before.y < reach ? -1 : 1, 1});
     for (Rect* strip : {&*T, &*B}) strip->SetPosition({margin.x + hole.x, 0});
 }
 
