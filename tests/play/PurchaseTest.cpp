@@ -3,7 +3,6 @@
 #include "event/ChristmasEventManager.h"
 #include "progression/cards/CardManager.h"
 #include "progression/research/ResearchManager.h"
-#include "services/ads/AdsManager.h"
 #include "shop/MyIAPManager.h"
 #include "support/ShopTest.h"
 
@@ -137,12 +136,9 @@ TEST_F(PurchaseTest, NonConsumablesComeBackOnceEachAfterAWipedSave) {
 }
 
 TEST_F(PurchaseTest, RemoveAdsTakesTheBannerAwayAndPaysWatchButtonsAtOnce) {
+    WriteFile("remote_config.json", R"({"active_banner_ads": true})");
     Enter();
-    AdsManager::Instance->IsActiveBannerAds = true;
-    AdsManager::Instance->RequestBanner();
-    Wait(1);
-    AdsManager::Instance->ShowBannerAds();
-    ASSERT_TRUE(WaitUntil([] { return IsShown("AdBanner"); }, 2));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("AdBanner"); }, 15));
     OpenShop();
     Buy("NoAds/btnBuy");
     CloseRewards();
