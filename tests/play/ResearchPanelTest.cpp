@@ -1,4 +1,6 @@
 #include "progression/research/ResearchManager.h"
+#include "progression/tutorials/TutorialConfig.h"
+#include "progression/tutorials/Tutorials.h"
 #include "support/PanelTest.h"
 
 namespace velliora {
@@ -39,6 +41,26 @@ TEST_F(ResearchPanelTest, AResearchRunsOnThroughARestartAndIsFinishedForGems) {
     Tap("btnFinish");
     EXPECT_EQ(Player().GetGem(), gems - 29);
     EXPECT_EQ(TextOf("txtNameDetail"), "FRENCH FRIES: Lv 1/10");
+}
+
+TEST_F(ResearchPanelTest, ALessonThatIsCutShortStartsOver) {
+    for (TutorialStep& step : ProfileManager::Config().tutorialConfig->steps) {
+        if (step.stepID == TutorialStepID::Research) step.ResetTutorial();
+    }
+    Return();
+    const auto tapOnceLit = [this](const char* name) {
+        ASSERT_TRUE(WaitUntil([] { return Tutorials::instance->IsShow && !Tutorials::instance->IsBlockInput; }, 60));
+        ASSERT_TRUE(WaitUntil([name] { return Hand::FindReachable(name) != nullptr; }, 60)) << name;
+        Wait(1);
+        Tap(name);
+    };
+    tapOnceLit("btnTech");
+    tapOnceLit("FrenchFries");
+    Ui().CloseAllPopup();
+    Tutorials::instance->OnCloseTutorial();
+
+    for (const char* name : {"btnTech", "FrenchFries", "btnImprove", "btnFinish"}) tapOnceLit(name);
+    EXPECT_EQ(Manager().GetLevelByName(ResearchName::FrenchFries), 1);
 }
 
 TEST_F(ResearchPanelTest, ATicketSkipsFifteenMinutes) {

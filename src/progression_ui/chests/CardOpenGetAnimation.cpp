@@ -17,8 +17,17 @@ constexpr int kCanUpgradeText = 29;
 constexpr float kFillPerSecond = 5;
 /// Longer than any card takes to turn over.
 constexpr float kFaceDownSeconds = 100;
-constexpr Color kRarityColors[] = {Color::Hex(0xDBF8FF), Color::Hex(0x00A6EB), Color::Hex(0x9626EC),
-                                   Color::Hex(0xFEA82E)};
+
+/// The darker colours need a light outline to stand out from the stage.
+struct Lettering {
+    Color color;
+    Color outline;
+};
+constexpr Color kDark = Color::Hex(0x352B4A), kLight = Color::Hex(0xFFFDF7);
+constexpr Lettering kByRarity[] = {{Color::Hex(0xDBF8FF), kDark},
+                                   {Color::Hex(0x00A6EB), kLight},
+                                   {Color::Hex(0x9626EC), kLight},
+                                   {Color::Hex(0xFEA82E), kDark}};
 
 }  // namespace
 
@@ -75,15 +84,17 @@ void CardOpenGetAnimation::WaitForLid() {
 
 void CardOpenGetAnimation::ShowInfoFlag() {
     const CardInfo& openingCard = *card.card;
-    const Color color = kRarityColors[static_cast<int>(openingCard.cardRarity)];
+    const auto [color, outline] = kByRarity[static_cast<int>(openingCard.cardRarity)];
     CardLook::PlayRaritySound(openingCard.cardRarity);
     frameImg->SetSprite(sprFrame);
     iconImg->SetSprite(openingCard.sprOn);
     raysImg->SetColor(color);
     cardTitleTxt->SetText(openingCard.GetName());
-    cardTitleTxt->SetColor(color);
     cardRarityTxt->SetText(openingCard.RarityToString());
-    cardRarityTxt->SetColor(color);
+    for (Text* label : {cardTitleTxt, cardRarityTxt}) {
+        label->SetColor(color);
+        label->outline = outline;
+    }
     cardOpenedTxt->SetText(ToText(card.amount) + " " + GameText::GetTextByID(kCardsText));
     cardDescTxt->SetText(openingCard.GetDes());
 

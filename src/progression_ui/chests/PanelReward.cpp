@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/Layout.h"
 #include "progression_ui/cards/CardLook.h"
 #include "progression_ui/chests/CardOpenGetAnimation.h"
 #include "progression_ui/chests/ChestGraphic.h"
@@ -12,6 +13,7 @@ namespace velliora {
 namespace {
 
 constexpr float kCellSeconds = 0.05f;
+constexpr int kGridColumns = 4;
 constexpr int kMostOnOnePage = 12;
 constexpr int kMostOnTwoPages = 23;
 
@@ -55,6 +57,7 @@ void PanelReward::Bind(FieldReader& field) {
     field("listCardPanel", listCardPanel);
     field("btnClose", btnClose);
     field("btnContinue", btnContinue);
+    field("grid", grid);
     field("cardInBoxes", cardInBoxes);
     field.Optional("valiAnimUI", valiAnimUI);
 }
@@ -133,6 +136,7 @@ void PanelReward::ShowAllCard() {
     rewardPanel->SetActive(false);
     listCardPanel->SetActive(true);
     const int count = static_cast<int>(earnedListBackUp.size());
+    grid->columns = std::clamp(count, 1, kGridColumns);
     halfAmount = count > kMostOnTwoPages ? count / 3 : count > kMostOnOnePage ? count / 2 : kMostOnOnePage;
     ContinueShowList();
 }

@@ -12,6 +12,7 @@ namespace velliora {
 class Button;
 class CardOpenGetAnimation;
 class ChestGraphic;
+class Grid;
 class Image;
 class Text;
 enum class CardType;
@@ -62,6 +63,7 @@ private:
     Ref<Node> shiningEffect, rewardPanel, listCardPanel;
     Ref<Button> btnClose, btnContinue;
     Ref<ChestGraphic> valiAnimUI;
+    Ref<Grid> grid;
     std::vector<Ref<CardInBox>> cardInBoxes;
     std::vector<CardAmount> earnedListBackUp;  ///< The won cards that the grid has yet to show.
     int halfAmount = 0;                        ///< The highest cell that one page fills.

@@ -74,6 +74,11 @@ void PanelResearch::OnShown() {
     if (TutorialHints::IsAt(TutorialStepID::Research)) Start(ShowTut());
 }
 
+void PanelResearch::OnHidden() {
+    // A lesson that was cut short falls due again, and its spotlight then needs the routine.
+    if (IsBlockClose) isShowTut = false;
+}
+
 void PanelResearch::OnOpen() {
     transformMove->SetPosition(end - kUp * offSet);
     canvasGroup->SetAlpha(0);

@@ -38,6 +38,7 @@ public:
     void Bind(FieldReader& field) override;
     void OnCreate() override;
     void OnShown() override;
+    void OnHidden() override;
     void Step() override;
 
 private:
