@@ -130,6 +130,8 @@ public:
 
     // The HUD (UIManagerHud.cpp).
     void HideOrShowUI(bool isShow);
+    /// The buttons down both sides make way while the player looks at a room.
+    void ShowSideButtons(bool isShow);
     void UpdateSceneRatio();
     /// Makes room for the banner at the bottom of the screen, or takes the room back.
     void ActiveBannerAds(bool isActive);
@@ -200,7 +202,7 @@ private:
     Ref<Node> m_ButtonShowReview;
 
     Ref<Rect> m_PanelContent, m_PanelBannerAds, m_PanelTutorial;
-    Ref<Node> TopContent, bottomContent, cheatgr, uiMoneyNotiRoot;
+    Ref<Node> TopContent, bottomContent, leftColumn, rightColumn, cheatgr, uiMoneyNotiRoot;
     Ref<Button> btnManagerStaff, btnShop, btnCardCollection, btnX2SpeedAds, btnNegotiationBook, btnSetting;
     Ref<Button> btnStatistic, btnDailyReward, btnWareHouse, btnEventChristmas;
     Ref<Button> btnIAPChristmasPack, btnIAPResearcherPack;

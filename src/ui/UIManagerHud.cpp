@@ -53,6 +53,8 @@ void UIManager::Bind(FieldReader& field) {
     field("m_PanelTutorial", m_PanelTutorial);
     field("TopContent", TopContent);
     field("bottomContent", bottomContent);
+    field("leftColumn", leftColumn);
+    field("rightColumn", rightColumn);
     field("cheatgr", cheatgr);
     field("uiMoneyNotiRoot", uiMoneyNotiRoot);
     field("_UIPanelResourceGem", _UIPanelResourceGem);
@@ -178,6 +180,11 @@ void UIManager::HideOrShowUI(bool isShow) {
     SetShown(btnManagerStaff, false);
     SetShown(btnSkipNight, false);
     cheatgr->SetActive(!isShow);
+}
+
+void UIManager::ShowSideButtons(bool isShow) {
+    SetShown(leftColumn, isShow);
+    SetShown(rightColumn, isShow);
 }
 
 void UIManager::UpdateSceneRatio() {

@@ -4,7 +4,6 @@
 #include "progression/worlds/WorldDataAsset.h"
 #include "shop/OfferID.h"
 #include "support/InterfaceTest.h"
-#include "world/CustomTimeManager.h"
 
 namespace velliora {
 namespace {
@@ -83,14 +82,13 @@ TEST_F(Hud, ThePacksTakeTurnsByTheDay) {
 }
 
 TEST_F(Hud, TheNightCanBeSkipped) {
-    CustomTimeManager& clock = *Player().timeManager;
-    clock.hours = 1;
-    clock.IsFastNight = false;
+    SetClock(1, 0);
+    Clock().IsFastNight = false;
     Wait(1.5);
     EXPECT_TRUE(IsOnScreen("iconMoon"));
     Tap("btnSkipNight");
     Wait(1.5);
-    EXPECT_TRUE(clock.IsFastNight);
+    EXPECT_TRUE(Clock().IsFastNight);
     EXPECT_FALSE(IsOffered("btnSkipNight"));
 }
 

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 class RoomPanels : public InterfaceTest {
 protected:
-    static IRoomController& Table() { return *Director().GetRoom(RoomID::Table1); }
+    static IRoomController& Table() { return Room(RoomID::Table1); }
     static int Waiters() { return Table().GetStaffSetting()->GetTotalStaffCurrent(); }
     static int OutfitOfWaiter(int position) { return Player().skinManager->GetSkinIDInIndex(position, StaffID::Waiter); }
 
@@ -171,8 +171,7 @@ TEST_F(RoomPanels, TheStaffListHiresAtTheKindsOwnPrice) {
     Tap("btnHire");
     EXPECT_EQ(Player().GetCash(), 0);
 
-    Relaunch();
-    EnterWorld(*driver, 1);
+    Return();
     EXPECT_EQ(Director().LobbyRoom->GetStaffSetting()->GetTotalStaffCurrent(), hired + 1);
 }
 

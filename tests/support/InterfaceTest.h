@@ -1,26 +1,23 @@
 #pragma once
 
-#include "drive/Furnish.h"
 #include "drive/Hand.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/profile/PlayerData.h"
-#include "support/GameTest.h"
+#include "support/WorldTest.h"
 #include "ui/UIManager.h"
 #include "world/CameraMove.h"
-#include "world/director/GameManager.h"
 
 namespace velliora {
 
 /// The first world with its tutorials passed and nothing built, to be worked by taps. The restaurant stands still, so
 /// that only the player's own doing changes the wallet.
-class InterfaceTest : public GameTest {
+class InterfaceTest : public WorldTest {
 protected:
     void SetUp() override {
         // No interstitial gets between a tap and its panel.
         WriteFile("remote_config.json", R"({"remote_interstital_rate_time": 100000, "remote_interstital_rate_time2": 100000})");
-        Launch(kNoWorld);
-        EnterWorld(*driver, 1);
+        Enter();
         Director().IsPauseGame = true;
     }
 
@@ -29,7 +26,6 @@ protected:
         Director().IsPauseGame = true;
     }
 
-    static GameManager& Director() { return *GameManager::instance; }
     static UIManager& UI() { return *UIManager::instance; }
     static void SetCash(float cash) {
         Player().ConsumeCash(Player().GetCash());
@@ -43,9 +39,9 @@ protected:
     }
     /// Brings a room, or its plot, into view and taps it.
     void TapRoom(RoomID id) {
-        CameraMove::instance->FocusRoom(*Director().GetRoom(id)->node);
+        CameraMove::instance->FocusRoom(*Room(id).node);
         Wait(1.5);
-        Tap(Director().GetRoom(id)->node->name + (Director().IsOpen(id) ? "" : "/Sign"));
+        Tap(Room(id).node->name + (Director().IsOpen(id) ? "" : "/Sign"));
     }
     void WatchAd() { Wait(5.5); }
 

@@ -67,9 +67,11 @@ void PanelRoomInfo::OnCreate() {
 void PanelRoomInfo::OnShown() {
     AdsManager::Instance->HideBannerAds();
     UIManager::instance->CoverBanner(*node->Get<Rect>());
+    UIManager::instance->ShowSideButtons(false);
 }
 
 void PanelRoomInfo::OnHidden() {
+    if (UIManager::instance) UIManager::instance->ShowSideButtons(true);
     inputShield->SetActive(false);
     // However the panel goes, no preview of an item that is not bought may stay behind.
     if (room) room->TurnOffSelectedEffectItem();
