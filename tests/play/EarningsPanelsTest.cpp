@@ -71,6 +71,8 @@ TEST_F(OfflinePanel, ThePlainAmountsArePaidOnceHoweverItGoes) {
     EXPECT_EQ(Player().GetCash(), 2 * kProfit) << "a reload";
 
     Director().IsPauseGame = true;
+    Wait(0.1);
+    UI().CloseAllPopup();
     Offer();
     Relaunch();
     EXPECT_EQ(Player().GetCash(), kProfit) << "a quit";

@@ -37,7 +37,8 @@ TEST_F(Hud, ThePopupFlagFollowsThePanels) {
 
 TEST_F(Hud, APanelThatOpensOverOthersStaysInFrontOfThoseLoadedLater) {
     const Node* outfits = UI().GetPanel(UIPanelType::PanelSkin);
-    EXPECT_LT(UI().GetPanel(UIPanelType::PanelRoomInfo)->SiblingIndex(), outfits->SiblingIndex());
+    const Node* room = UI().GetPanel(UIPanelType::PanelRoomInfo);
+    EXPECT_LT(room->SiblingIndex(), outfits->SiblingIndex());
 }
 
 TEST_F(Hud, EveryFourthFloatingOfferIsForGems) {
@@ -130,7 +131,7 @@ TEST_F(Hud, StarsOpenTheNextWorld) {
 
     Player().SaveUpgradeProcess(100 * ProfileManager::Config().worldDataAsset->GetDataByLevel(2)->starNeededToUnlock);
     Wait(0.1);
-    Tap("ableToOpenBtn");
+    Run("tap ableToOpenBtn");
     EXPECT_EQ(Player().unlockedWorld, 2);
     EXPECT_EQ(Player().selectedWorld, 2);
     EXPECT_EQ(Scenes::ActiveName(), "LoadScene");

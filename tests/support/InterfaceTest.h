@@ -41,7 +41,10 @@ protected:
     void TapRoom(RoomID id) {
         CameraMove::instance->FocusRoom(*Room(id).node);
         Wait(1.5);
-        Tap(Room(id).node->name + (Director().IsOpen(id) ? "" : "/Sign"));
+        Director().IsPauseGame = false;
+        Run("tap " + Room(id).node->name + (Director().IsOpen(id) ? "" : "/Sign"));
+        Director().IsPauseGame = true;
+        Wait(0.4);
     }
     void WatchAd() { Wait(5.5); }
 
