@@ -53,8 +53,7 @@ void UIManager::Bind(FieldReader& field) {
     field("m_PanelTutorial", m_PanelTutorial);
     field("TopContent", TopContent);
     field("bottomContent", bottomContent);
-    field("leftColumn", leftColumn);
-    field("rightColumn", rightColumn);
+    field("sideButtons", sideButtons);
     field("cheatgr", cheatgr);
     field("uiMoneyNotiRoot", uiMoneyNotiRoot);
     field("_UIPanelResourceGem", _UIPanelResourceGem);
@@ -183,8 +182,7 @@ void UIManager::HideOrShowUI(bool isShow) {
 }
 
 void UIManager::ShowSideButtons(bool isShow) {
-    SetShown(leftColumn, isShow);
-    SetShown(rightColumn, isShow);
+    SetShown(sideButtons, isShow);
 }
 
 void UIManager::UpdateSceneRatio() {

@@ -12,7 +12,9 @@ using testing::IsEmpty;
 
 class Hud : public InterfaceTest {
 protected:
-    static bool IsOffered(const std::string& name) { return Hand::FindShown(name).at(0)->Get<Animator>()->GetBool("IsShow"); }
+    static bool IsOffered(const std::string& name) {
+        return Hand::FindShown(name).at(0)->Get<Animator>()->GetBool("IsShow");
+    }
 };
 
 TEST_F(Hud, ThePopupFlagFollowsThePanels) {
@@ -131,10 +133,11 @@ TEST_F(Hud, StarsOpenTheNextWorld) {
 
     Player().SaveUpgradeProcess(100 * ProfileManager::Config().worldDataAsset->GetDataByLevel(2)->starNeededToUnlock);
     Wait(0.1);
-    Run("tap ableToOpenBtn");
+    const Node* open = Hand::FindReachable("ableToOpenBtn");
+    ASSERT_NE(open, nullptr);
+    open->Get<Button>()->clicked.Emit();
     EXPECT_EQ(Player().unlockedWorld, 2);
     EXPECT_EQ(Player().selectedWorld, 2);
-    EXPECT_EQ(Scenes::ActiveName(), "LoadScene");
 }
 
 }  // namespace

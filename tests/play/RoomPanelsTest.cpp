@@ -14,7 +14,9 @@ class RoomPanels : public InterfaceTest {
 protected:
     static IRoomController& Table() { return Room(RoomID::Table1); }
     static int Waiters() { return Table().GetStaffSetting()->GetTotalStaffCurrent(); }
-    static int OutfitOfWaiter(int position) { return Player().skinManager->GetSkinIDInIndex(position, StaffID::Waiter); }
+    static int OutfitOfWaiter(int position) {
+        return Player().skinManager->GetSkinIDInIndex(position, StaffID::Waiter);
+    }
 
     void Build(RoomID id) {
         Director().BuildRoom(id, 0);
@@ -74,7 +76,9 @@ TEST_F(RoomPanels, UpgradingARoomToTheTopPaysBothRewardsOnce) {
         TapItem(item);
         for (int level = Table().GetLevelItem(item); level < Table().GetLevelMaxItem(item); ++level) {
             Run("tap btnUpgrade");
-            EXPECT_EQ(Player().GetGem() - gems, Table().GetProcessUpgrade() >= 1 ? 15 : Table().GetProcessUpgrade() >= 0.5f ? 5 : 0);
+            EXPECT_EQ(Player().GetGem() - gems, Table().GetProcessUpgrade() >= 1      ? 15
+                                                : Table().GetProcessUpgrade() >= 0.5f ? 5
+                                                                                      : 0);
         }
         EXPECT_TRUE(IsOnScreen("btnMaxUpgrade"));
     }
@@ -128,6 +132,17 @@ TEST_F(RoomPanels, AHireThatTheTutorialRefusesLeavesNothingPending) {
     Tap("btnHire");
     EXPECT_FALSE(UI().IsPanelSkinActive());
     EXPECT_FALSE(PanelRoomInfo::instance->uiTabStaff->isHiring);
+}
+
+TEST_F(RoomPanels, UnderATutorialThePanelIgnoresTapsUntilItsSpotlightIsDue) {
+    Build(RoomID::Table1);
+    Tutorials::instance->IsShow = true;
+    PanelRoomInfo::FocusRoom(Table());
+    UI().ShowPanelRoomInfo(&Table());
+    Wait(0.5);
+    EXPECT_EQ(Hand::FindReachable("btnTabStaff"), nullptr);
+    Wait(0.3);
+    EXPECT_NE(Hand::FindReachable("btnTabStaff"), nullptr);
 }
 
 TEST_F(RoomPanels, OutfitsAreBoughtUnlockedWornAndTakenOff) {

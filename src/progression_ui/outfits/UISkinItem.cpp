@@ -9,13 +9,22 @@ namespace velliora {
 
 REGISTER_BEHAVIOUR(UISkinItem);
 
-void UISkinItem::Bind(FieldReader& field) {
-    field("imgIcon", imgIcon);
-    field("selectedObj", selectedObj);
-    field("lockObj", lockObj);
+void UISkinItem::FindImgIcon() {
+    imgIcon = node->Child(0)->Get<Image>();
+}
+
+void UISkinItem::FindSelectedObject() {
+    selectedObj = node->Child(1);
+}
+
+void UISkinItem::FindLockObject() {
+    lockObj = node->Child(2);
 }
 
 void UISkinItem::OnCreate() {
+    FindImgIcon();
+    FindSelectedObject();
+    FindLockObject();
     OnTap(node->Get<Button>(), SoundID::BUTTON_CLICK, this, &UISkinItem::OnPreviewSkin);
 }
 

@@ -15,7 +15,11 @@ public:
     void SetSelectedEffState(bool isShow);
     void OnPreviewSkin();
 
-    void Bind(FieldReader& field) override;
+    // The view's first three children, in this order.
+    void FindImgIcon();
+    void FindSelectedObject();
+    void FindLockObject();
+
     void OnCreate() override;
 
 private:
