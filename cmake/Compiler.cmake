@@ -18,10 +18,10 @@ function(velliora_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Only headers that never change are precompiled, so an edit rebuilds no more than it must.
+# What nearly every file includes and hardly ever changes. Keep <fmt/format.h>, <chrono> and <filesystem> out: the
+# templates that they leave pending are instantiated again for every file, which doubles the build's time.
 function(velliora_precompile target)
     target_precompile_headers(${target} PRIVATE
-        <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <ranges>
-        <set> <span> <string> <unordered_map> <variant> <vector>
-        <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json_fwd.hpp> ${ARGN})
+        <algorithm> <array> <cmath> <set> <span> <unordered_map>
+        <engine/core/Signal.h> <engine/scene/Scenes.h> <engine/scene/Scripting.h> ${ARGN})
 endfunction()

@@ -16,7 +16,7 @@ namespace velliora {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<float>;
+using RealTime = std::chrono::duration<float>;
 
 constexpr int kIconSide = 128;
 constexpr int kUsualFrameRate = 60;
@@ -59,7 +59,7 @@ void RunInWindow(Engine& engine, Window& window, const std::string& iconModel) {
         }
         const Clock::time_point now = Clock::now();
         Input::SetScreenSize(window.Size());
-        engine.Frame(Seconds(now - std::exchange(lastFrame, now)).count());
+        engine.Frame(RealTime(now - std::exchange(lastFrame, now)).count());
         renderer.DrawToWindow();
         window.Present();
 
