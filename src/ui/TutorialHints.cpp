@@ -2,7 +2,6 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Rect.h"
 #include "progression/tutorials/Tutorials.h"
 #include "ui/UIManager.h"
 
@@ -40,7 +39,7 @@ void PointAt(Behaviour& button) {
 
 void MoveTo(Node& widget) {
     SettleLayouts();
-    Tutorials::instance->ChangeBlockerPos(Vec2(widget.Get<Rect>()->WorldCenter()), kMoveSeconds, kSpotHole);
+    Tutorials::instance->ChangeBlockerPos(widget, kMoveSeconds, kSpotHole);
 }
 
 void FinishAndClose() {

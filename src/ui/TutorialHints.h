@@ -20,7 +20,7 @@ bool IsAt(TutorialStepID step);
 
 /// Puts the spotlight on a button at once.
 void PointAt(Behaviour& button);
-/// Refuses input for a moment, then puts a wider spotlight where the widget is now.
+/// Refuses input for a moment, then puts a wider spotlight on the widget.
 void MoveTo(Node& widget);
 /// Finishes the current step and takes the tutorial off the screen.
 void FinishAndClose();

@@ -44,7 +44,10 @@ bool SleepyStaff::IsAtPost() const {
 bool SleepyStaff::WasTapped() const {
     if (!Input::PointerDown() || !Camera::Main()) return false;
     const Collider* hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Input::PointerPosition()));
-    return hit && hit->node->IsWithin(node);
+    if (!hit || !hit->node->IsWithin(node)) return false;
+    // By the release the sleeper is awake, and the room underneath would take the tap.
+    GameManager::instance->SpendPress();
+    return true;
 }
 
 bool SleepyStaff::IsSleepSkipped() {

@@ -108,7 +108,13 @@ void Tutorials::OnShow(Node& target, int size) {
 
 void Tutorials::ChangeBlockerPos(Vec2 pos, float delayTime, int size) {
     spotlightRoutine.Stop();
-    spotlightRoutine = Start(IDelayShow(pos, delayTime, size));
+    blocker->OnChangePos(pos, size);
+    spotlightRoutine = Start(IDelayShow(delayTime));
+}
+
+void Tutorials::ChangeBlockerPos(Node& target, float delayTime, int size) {
+    ChangeBlockerPos(Vec2(0), delayTime, size);
+    blocker->SetPivot(target, size);
 }
 
 void Tutorials::UpdateBlockerPos(Vec2 pos, int size) {
@@ -147,10 +153,9 @@ Routine Tutorials::ShowInScene(const TutorialStep& step) {
     ChangeBlockerPos(Vec2(step.blockerCenterPos), kSpotlightSeconds, kSceneHole);
 }
 
-Routine Tutorials::IDelayShow(Vec2 pos, float delayTime, int size) {
+Routine Tutorials::IDelayShow(float delayTime) {
     IsBlockInput = true;
     blocker->Off();
-    blocker->OnChangePos(pos, size);
     co_await Seconds(delayTime);
     blocker->OnShow();
     IsBlockInput = false;

@@ -47,6 +47,8 @@ public:
     void OnShow(Node& target, int size);
     /// Refuses input for `delayTime` seconds, then puts the spotlight at `pos`, counted from the screen's centre.
     void ChangeBlockerPos(Vec2 pos, float delayTime, int size);
+    /// The same, on a widget.
+    void ChangeBlockerPos(Node& target, float delayTime, int size);
     void UpdateBlockerPos(Vec2 pos, int size);
     void OffBlocker();
 
@@ -60,7 +62,7 @@ private:
     void StartStep(TutorialStep& step);
     Routine IShowTut();
     Routine IShowIntro(std::vector<std::string> texts);
-    Routine IDelayShow(Vec2 pos, float delayTime, int size);
+    Routine IDelayShow(float delayTime);
     /// Glides to a step's target in the restaurant, and puts the spotlight on it.
     Routine ShowInScene(const TutorialStep& step);
 

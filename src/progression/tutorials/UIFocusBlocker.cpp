@@ -15,10 +15,8 @@ constexpr float kHandReach = 220;  // Canvas units.
 }  // namespace
 
 void UIFocusBlocker::Bind(FieldReader& field) {
-    field("T", T);
-    field("B", B);
-    field("L", L);
-    field("R", R);
+    dimmers.Find(*node->Find("dimmers"));
+    fence.Find(*node->Find("fence"));
     field("CMask", CMask);
     field("hand", hand);
     field("lightMask", lightMask);
@@ -61,17 +59,30 @@ void UIFocusBlocker::Arrange() {
     hand->SetPosition(hole);
     lightMask->SetSize(Vec2(side * kRingToHole));
 
-    const Vec2 margin = (node->Get<Rect>()->Size() - side) / 2.0f;
-    const Vec2 before = glm::max(margin + hole, 0.0f);
-    const Vec2 after = glm::max(margin - hole, 0.0f);
+    dimmers.Surround(hole, Vec2(side));
+    fence.Surround(hole, target ? target->Size() : Vec2(side));
+
+    // The hand comes from the bottom right, unless the screen ends there.
+    const Vec2 edge = node->Get<Rect>()->Size() / 2.0f - kHandReach;
+    hand->node->SetScale({hole.x > edge.x ? -1 : 1, hole.y < -edge.y ? -1 : 1, 1});
+}
+
+void UIFocusBlocker::Frame::Find(Node& parent) {
+    T = parent.Find("T")->Get<Rect>();
+    B = parent.Find("B")->Get<Rect>();
+    L = parent.Find("L")->Get<Rect>();
+    R = parent.Find("R")->Get<Rect>();
+}
+
+void UIFocusBlocker::Frame::Surround(Vec2 middle, Vec2 size) const {
+    const Vec2 margin = (T->node->Parent()->Get<Rect>()->Size() - size) / 2.0f;
+    const Vec2 before = glm::max(margin + middle, 0.0f);
+    const Vec2 after = glm::max(margin - middle, 0.0f);
     L->SetWidth(before.x);
     R->SetWidth(after.x);
-    T->SetSize({side, after.y});
-    B->SetSize({side, before.y});
-    // The hand comes from the bottom right, unless the screen ends there.
-    const float reach = kHandReach - side / 2;
-    hand->node->SetScale({after.x < reach ? -1 : 1, before.y < reach ? -1 : 1, 1});
-    for (Rect* strip : {&*T, &*B}) strip->SetPosition({margin.x + hole.x, 0});
+    T->SetSize({size.x, after.y});
+    B->SetSize({size.x, before.y});
+    for (Rect* strip : {&*T, &*B}) strip->SetPosition({margin.x + middle.x, 0});
 }
 
 }  // namespace velliora

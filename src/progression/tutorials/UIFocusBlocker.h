@@ -8,6 +8,7 @@ namespace velliora {
 class Rect;
 
 /// The tutorial's spotlight: four dimmers that catch presses around a hole that does not, with a hand and a ring.
+/// On a widget, only that widget can be pressed: its neighbours reach into the hole, and would lead astray.
 class UIFocusBlocker : public Behaviour {
 public:
     Ref<Rect> CMask;  ///< The hole.
@@ -23,9 +24,17 @@ public:
     void LateStep() override;
 
 private:
+    /// Four rectangles that cover their parent, all but a window.
+    struct Frame {
+        Ref<Rect> T, B, L, R;
+
+        void Find(Node& parent);
+        void Surround(Vec2 middle, Vec2 size) const;
+    };
+
     void Arrange();
 
-    Ref<Rect> T, B, L, R;
+    Frame dimmers, fence;
     Ref<Rect> hand, lightMask;
     Ref<Rect> target;
     Vec2 centre{0};

@@ -31,7 +31,9 @@ constexpr std::pair<TutorialStepID, RoomID> kBuildLessons[] = {
 }  // namespace
 
 void RoomPicker::PickRoom() {
-    if (!WasTapped()) return;
+    const bool isTap = WasTapped() && !isPressSpent;
+    if (Input::PointerUp()) isPressSpent = false;
+    if (!isTap) return;
     if (const Collider* hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Input::PointerPosition())))
         OnTap(*hit->node);
 }

@@ -20,6 +20,8 @@ public:
 
     void StopFocusRoom();
     void GoToPowerRoom();
+    /// The press under way has done something else, so its release picks nothing.
+    void SpendPress() { isPressSpent = true; }
     /// While a tutorial step shows, only what it points at may be tapped.
     bool IsCorrectRoomTutorial(const UIBuildTarget& selected) const;
     bool IsCorrectRoomTutorial(const IRoomController& selected) const;
@@ -34,6 +36,7 @@ private:
     const RoomDirectory& rooms;
     Vec2 touchDown{0};  ///< On the screen, since the world moves with the finger.
     bool isTouching = false;
+    bool isPressSpent = false;
 };
 
 }  // namespace velliora
