@@ -1,5 +1,6 @@
 #include "event/ChristmasEventManager.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/core/Find.h"
@@ -42,6 +43,10 @@ std::string DaysHoursMinutes(TimeSpan span) {
 }
 
 }  // namespace
+
+ChristmasEventManager& ChristmasEvent() {
+    return *ProfileManager::PlayerData().christmasEventManager;
+}
 
 bool ChristmasEventProcess::IsClaimable(int process) {
     currentProcess = process;
@@ -135,6 +140,10 @@ bool ChristmasEventManager::IsPlayingEvent() const {
     return ProfileManager::PlayerData().selectedWorld == GetRequireMapLevel();
 }
 
+const EventData& ChristmasEventManager::GetEventData() const {
+    return EventOf(_EventID);
+}
+
 int ChristmasEventManager::GetRequireMapLevel() const {
     return EventOf(_EventID).selectedWorld;
 }
@@ -172,6 +181,15 @@ void ChristmasEventManager::OnClaimEvent(int missionID) {
         }
     }
     SaveData();
+}
+
+int ChristmasEventManager::GetFreePacksLeft() const {
+    return Max_Free_Ads - std::clamp(Free_Customer_Ads_Watched, 0, Max_Free_Ads);
+}
+
+void ChristmasEventManager::GrantFreePack() {
+    ++Free_Customer_Ads_Watched;
+    IncreaseCustomerServe(Customer_Ads_Earn);
 }
 
 void ChristmasEventManager::SetEventPassKey(bool unlock) {

@@ -32,6 +32,9 @@ struct ChristmasEventProcess {
 /// It happens once for each save, whatever the calendar says.
 class ChristmasEventManager {
 public:
+    static constexpr int Max_Free_Ads = 5;  ///< Free packs of customers in a day.
+    static constexpr int Customer_Ads_Earn = 10;
+
     bool IsActive = false;  ///< False once the event is closed for good.
     std::vector<ChristmasEventProcess> missionStars;
     std::vector<ChristmasEventProcess> missionCustomers;
@@ -68,6 +71,8 @@ public:
     bool IsInCommingEvent() const;
     /// The player is in the event's world.
     bool IsPlayingEvent() const;
+    /// The event's missions and world.
+    const EventData& GetEventData() const;
     /// The event's world.
     int GetRequireMapLevel() const;
     int GetStarRoomEvent() const;
@@ -79,6 +84,9 @@ public:
     void AddCashEarned(float value) { cashEarned += value; }
     /// Marks a mission claimed. Granting its reward is the caller's business.
     void OnClaimEvent(int missionID);
+    int GetFreePacksLeft() const;
+    /// Adds the customers of a free pack, and uses up one of the day's.
+    void GrantFreePack();
     void ResetFreeAdsCustomer() { Free_Customer_Ads_Watched = 0; }
 
     void SetEventPassKey(bool unlock);
@@ -117,5 +125,8 @@ private:
     float keyPassFinanceRate = 0.5f;
     float keyPassSpawnCustomerRate = 0.3f;
 };
+
+/// The player's own.
+ChristmasEventManager& ChristmasEvent();
 
 }  // namespace velliora

@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/DateTime.h"
+#include "foundation/profile/ProfileManager.h"
 #include "foundation/profile/StoredRecord.h"
 #include "progression/RealTime.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr const char* kKey = "WareHouseManager";
 constexpr double kEnergyRefillSeconds = 180;
-constexpr double kCreateCooldownSeconds = 180;
+constexpr double kSkippedSecondsPerGem = 10;
 constexpr int kEnergyWorthANotice = 20;
 
 /// In the order of WareHouseMaterialType.
@@ -39,6 +40,10 @@ bool IsUnreadable(const std::string& date) {
 }
 
 }  // namespace
+
+WareHouseManager& WareHouse() {
+    return *ProfileManager::PlayerData().wareHouseManager;
+}
 
 void WareHouseManager::LoadData() {
     for (const auto save : kCreateSaves) this->*save = Rested();
@@ -115,6 +120,13 @@ void WareHouseManager::LevelUpWareHouseMaterial(WareHouseMaterialType type, int 
     SaveData();
 }
 
+void WareHouseManager::MergeMaterials(WareHouseMaterialType type, int level) {
+    RemoveWareHouseMaterialSaves(type, level);
+    if (!IsMaxLevel(type, level + 1)) return LevelUpWareHouseMaterial(type, level);
+    RemoveWareHouseMaterialSaves(type, level);
+    ChangeWareHouseChest(1);
+}
+
 bool WareHouseManager::IsMaxLevel(WareHouseMaterialType type, int level) const {
     return IsKind(type) && level > WareHouseDataConfig::kTopLevel;
 }
@@ -148,6 +160,25 @@ void WareHouseManager::SetTargetTime(WareHouseMaterialType type) {
 std::string WareHouseManager::GetTargetTime(WareHouseMaterialType type) const {
     const WHTabCreateSave* save = CreateSaveOf(*this, type);
     return save ? save->strTimeTarget : "";
+}
+
+void WareHouseManager::PayForCreation(WareHouseMaterialType type) {
+    UsingEnergy();
+    ChangeCountCreate(type, -1);
+    if (GetCountCreate(type) == 0) SetTargetTime(type);
+}
+
+void WareHouseManager::CatchUpCreations(WareHouseMaterialType type) {
+    const std::string target = GetTargetTime(type);
+    ChangeCountCreate(type, target.empty() ? countCreateMax : ToInt(SecondsSince(target) / kCreateCooldownSeconds));
+}
+
+double WareHouseManager::GetCooldownLeft(WareHouseMaterialType type) const {
+    return SecondsUntil(GetTargetTime(type));
+}
+
+int WareHouseManager::GetSkipPrice(WareHouseMaterialType type) const {
+    return std::max(ToInt(GetCooldownLeft(type) / kSkippedSecondsPerGem), 0);
 }
 
 void WareHouseManager::ChangeCurrentEnergy(int value, bool overMax) {

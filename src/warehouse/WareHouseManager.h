@@ -36,6 +36,7 @@ class WareHouseManager {
 public:
     static constexpr int countCreateMax = 10;
     static constexpr int countEnergyMax = 30;
+    static constexpr double kCreateCooldownSeconds = 180;
 
     std::vector<WareHouseMaterialSave> wareHouseMaterialSaves;
     WHTabCreateSave biscuitCreateSave, melonCreateSave, candyCreateSave, sushiCreateSave, potatoCreateSave;
@@ -54,6 +55,8 @@ public:
     void AddWareHouseMaterialSaves(WareHouseMaterialType type, int level);
     void RemoveWareHouseMaterialSaves(WareHouseMaterialType type, int level);
     void LevelUpWareHouseMaterial(WareHouseMaterialType type, int level);
+    /// Turns two equal items into one of the next level or, from the top level, into a chest.
+    void MergeMaterials(WareHouseMaterialType type, int level);
     /// Whether `level` lies beyond the top of the ladder.
     bool IsMaxLevel(WareHouseMaterialType type, int level) const;
     /// The items, highest level first.
@@ -66,6 +69,14 @@ public:
     void SetTargetTime(WareHouseMaterialType type);
     std::string GetTargetTime(WareHouseMaterialType type) const;
     int GetMaxCount() const { return countCreateMax; }
+    /// Takes a unit of energy and one of the kind's creations. The last of them starts its cooldown.
+    void PayForCreation(WareHouseMaterialType type);
+    /// Gives back one creation for each cooldown's length since the last one ended.
+    void CatchUpCreations(WareHouseMaterialType type);
+    /// Seconds; 0 or less once it is over.
+    double GetCooldownLeft(WareHouseMaterialType type) const;
+    /// The gems that end the kind's cooldown now.
+    int GetSkipPrice(WareHouseMaterialType type) const;
 
     void ChangeCurrentEnergy(int value, bool overMax);
     void UsingEnergy();
@@ -94,5 +105,8 @@ private:
     void MendRecord();
     void RefillForTimeAway();
 };
+
+/// The player's own.
+WareHouseManager& WareHouse();
 
 }  // namespace velliora

@@ -19,6 +19,7 @@ void UIObjectMove::PrepareToMove(Node* start, Node* target) {
     const Vec3 way = target->WorldPosition() - start->WorldPosition();
     horizontalVector = {-way.y, way.x};
     timeMove = 0;
+    needMove = false;
 }
 
 void UIObjectMove::StartMove(std::function<void()> onDone) {
