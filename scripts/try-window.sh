@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the real game in a real window on a virtual display, clicks in it and quits it.
+# Installs the release build, starts it in a real window on a virtual display, clicks in it and quits it.
 source "$(dirname "$0")/common.sh"
 
 if [[ ${1:-} != --on-display ]]; then
@@ -8,7 +8,8 @@ if [[ ${1:-} != --on-display ]]; then
 fi
 
 data=$(mktemp -d)
-SDL_AUDIODRIVER=dummy build/release/velliora --data-dir "$data" 2>"$data/log" &
+cmake --install build/release --prefix "$data/installed" >/dev/null
+SDL_AUDIODRIVER=dummy "$data/installed/bin/velliora" --data-dir "$data" 2>"$data/log" &
 game=$!
 trap 'kill -KILL $game 2>/dev/null || true; cat "$data/log"; rm -rf "$data"' EXIT
 
