@@ -27,15 +27,16 @@ std::shared_ptr<const Model> Models::Load(const ModelKey& key) {
 }
 
 Model Models::Build(const ModelKey& key) {
+    const std::string& paletteName = key.palette.empty() ? Get().currentPalette : key.palette;
     Assets::Palette palette;
-    if (const auto world = Get().worldPalettes.Find(key.palette.empty() ? Get().currentPalette : key.palette)) {
-        palette = Recolored(std::move(palette), *world);
-    }
+    if (const auto world = Get().worldPalettes.Find(paletteName)) palette = Recolored(std::move(palette), *world);
     if (!key.colors.empty()) palette = Recolored(std::move(palette), Data(Json(key.colors), "colours of " + key.name));
 
     Json arguments = Json::object();
     for (const auto& [parameter, text] : key.args) arguments[parameter] = Json::parse(text);
-    const Data definition = Assets::Models().Expand(key.name, Data(std::move(arguments), "arguments of " + key.name));
+    const std::string localName = paletteName + "/" + key.name;
+    const std::string& name = Has(localName) ? localName : key.name;
+    const Data definition = Assets::Models().Expand(name, Data(std::move(arguments), "arguments of " + name));
     return BuildModel(definition, palette, key.detail);
 }
 

@@ -37,6 +37,7 @@ public:
     static bool Has(std::string_view name);
 
     /// Chooses the palette of the models loaded from now on; each world may have its own in assets/world_palettes.json.
+    /// With the palette "Winter", a model named "Winter/Wall" also stands in for "Wall".
     static void UsePalette(std::string_view name);
     static const std::string& PaletteName() { return Get().currentPalette; }
 

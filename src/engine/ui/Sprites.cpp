@@ -48,6 +48,7 @@ struct Recipe {
         field("model", key.name);
         field("args", args);
         field("colors", key.colors);
+        field("palette", key.palette);
         for (const auto& [parameter, value] : args) key.args[parameter] = value.ToJson();
         if (!key.name.empty()) model = key;
         field("svg", svg);
@@ -119,7 +120,8 @@ std::pair<Bitmap, float> Subject(const Recipe& recipe, int side, float density,
         const int layerSide = std::max(static_cast<int>(length * layer.scale), 1);
         const Vec2 half(static_cast<float>(layerSide) / 2);
         const Vec2 corner = glm::round(length * (0.5f + Vec2(layer.at.x, -layer.at.y) / 100.0f) - half);
-        Stamp(page, Sprites::Paint(layer.sprite, layerSide, density, {}, kInk, photograph), corner + half, 2 * half.x, layer.turn);
+        Stamp(page, Sprites::Paint(layer.sprite, layerSide, density, {}, kInk, photograph), corner + half, 2 * half.x,
+              layer.turn);
     }
     return {page, 1};
 }

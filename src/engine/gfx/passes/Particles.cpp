@@ -27,6 +27,8 @@ constexpr Kind kKinds[] = {
     {"bubbles", Ring, 4, 2.0, 1.1f, 0, 0.2f, 0.4f, 0.08f, 0.15f, 0.9f},
     {"spray", Puff, 14, 1.0, 3.2f, 4.0f, 0, 0.9f, 0.11f, 0.08f, 0.9f},
     {"dust", Puff, 3, 2.4, 0.5f, 0, 0.3f, 0.5f, 0.1f, 0.2f, 0.5f},
+    {"snow", Puff, 9, 7.0, -10, 0, 1.5f, 4.5f, 0.13f, 0.13f, 1},
+    {"petals", Puff, 6, 4.5, -3.4f, 0, 1.6f, 3.6f, 0.11f, 0.11f, 1},
 };
 constexpr double kGoldenAngle = 2.39996;
 
