@@ -1,0 +1,129 @@
+#include "event/ChristmasEventManager.h"
+#include "event/panels/UIEventResultPanel.h"
+#include "event/panels/UIPanelEvent.h"
+#include "support/PanelTest.h"
+
+namespace velliora {
+namespace {
+
+class ChristmasEventTest : public PanelTest {
+protected:
+    static void Schedule(double daysAgo) {
+        ChristmasEvent().strStartDate = (DateTime::Now() - TimeSpan::FromDays(daysAgo)).ToString();
+    }
+    void OpenRunning() {
+        Enter();
+        Schedule(1);
+        Wait(2);
+        Tap("btnEventChristmas");
+    }
+};
+
+TEST_F(ChristmasEventTest, ItIsAnnouncedOpensAndCloses) {
+    EnterFurnished(1, 1);
+    Wait(2);
+    EXPECT_EQ(TextOf("txtTitleEvent"), "Christmas Event Incoming In");
+    Tap("btnEventChristmas");
+    EXPECT_FALSE(IsEnabled("PanelEvent/btnTravel"));
+    EXPECT_FALSE(IsShown("uiCustomerPack"));
+
+    Schedule(0);
+    ChristmasEvent().IncreaseCustomerServe(7);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("txtTitleTime"), "Christmas Event Avaiable");
+    EXPECT_EQ(TextOf("txtTotalCustomer"), "7");
+    EXPECT_TRUE(IsEnabled("PanelEvent/btnTravel"));
+
+    Schedule(5);
+    Wait(2);
+    EXPECT_EQ(TextOf("txtTimeEnd"), "Event Closed");
+    EXPECT_EQ(TextOf("txtTotalCustomer"), "0");
+    EXPECT_FALSE(IsShown("PanelEvent/btnTravel") || IsShown("uiCustomerPack") || IsShown("btnEventChristmas"));
+}
+
+TEST_F(ChristmasEventTest, AMissionPaysOnceEvenIfTheGameIsKilled) {
+    OpenRunning();
+    ChristmasEvent().IncreaseCustomerServe(10);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("mission2/txtProcess"), "10/20");
+    EXPECT_FALSE(IsEnabled("mission2/btnClaim"));
+
+    const int gems = Player().GetGem();
+    Tap("mission1/btnClaim");
+    EXPECT_THAT(Events(), testing::Contains(R"(Mission_Christmas{"missionTarget":"MissionTarget_10"})"));
+    Launch("Level1");
+    EXPECT_EQ(Player().GetGem(), gems + 5);
+    Wait(2);
+    Tap("btnEventChristmas");
+    EXPECT_TRUE(IsShown("mission1/objClaimed"));
+    EXPECT_FALSE(IsShown("mission1/btnClaim"));
+}
+
+TEST_F(ChristmasEventTest, TheLodgeCountsItsGuestsAndTheLastMissionBringsSanta) {
+    OpenRunning();
+    Tap("PanelEvent/btnTravel");
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "Event_NE"; }, 10));
+    Furnish(*driver, kChristmasWorld, 1);
+    ASSERT_TRUE(WaitUntil([] { return ChristmasEvent().totalCustomer > 0; }, 180));
+
+    ChristmasEvent().IncreaseCustomerServe(3000);
+    Tap("btnEventChristmas");
+    EXPECT_FALSE(IsEnabled("PanelEvent/btnTravel"));
+    EXPECT_FALSE(IsShown("Santa"));
+    Hand hand([this] { driver->Frame(); });
+    ASSERT_TRUE(hand.TryTap(Hand::FindShown("mission20/btnClaim").at(0)));
+    Wait(1);
+    EXPECT_TRUE(IsShown("Santa"));
+}
+
+TEST_F(ChristmasEventTest, TheFreePackIsUsedUpOnlyWhenItPays) {
+    OpenRunning();
+    Run("tap packADS/btnBuy");
+    Wait(1);
+    Tap("btnCloseAd");
+    EXPECT_EQ(TextOf("txtFreeADS"), "5/5");
+    Wait(10);
+    Tap("packADS/btnBuy");
+    EXPECT_EQ(TextOf("txtFreeADS"), "4/5");
+
+    Player().ResourceSave.adTicket = 5;
+    for (int i = 0; i < 5; ++i) Tap("packADS/btnBuy");
+    EXPECT_EQ(ChristmasEvent().totalCustomer, 50);
+    EXPECT_EQ(Player().ResourceSave.adTicket, 1);
+    EXPECT_TRUE(IsShown("BlockADS"));
+}
+
+TEST_F(ChristmasEventTest, ThePacksAndThePassAreGrantedOnce) {
+    OpenRunning();
+    const int gems = Player().GetGem();
+    for (const char* button : {"packCus_180/btnBuy", "packCus_500/btnBuy", "btnBuyPasskey"}) {
+        Tap(button);
+        Tap("btnConfirmPurchase");
+        Wait(1);
+    }
+    EXPECT_EQ(TextOf("txtTotalCustomer"), "680");
+    EXPECT_EQ(Player().GetGem(), gems + 1500);
+    EXPECT_FALSE(IsShown("btnBuyPasskey"));
+
+    bool hasArrived = false;
+    UIPanelEvent::instance->GetUIEventResultPanel()->MoveScrollToNotice([&] { hasArrived = true; });
+    Wait(1);
+    EXPECT_TRUE(hasArrived && Hand::FindReachable("noticePref"));
+    EXPECT_EQ(TextOf("txtCountKey"), "<color=yellow>1/1</color>");
+}
+
+TEST_F(ChristmasEventTest, TheSummaryShowsWhatWasEarned) {
+    Enter();
+    ChristmasEvent().IncreaseCustomerServe(42);
+    ChristmasEvent().AddCashEarned(12000);
+    ChristmasEvent().CloseEvent();
+    Wait(0.5);
+    EXPECT_EQ(TextOf("customers/txtAmount"), "42");
+    EXPECT_EQ(TextOf("quests/txtAmount"), "0Quests");
+    EXPECT_EQ(TextOf("earnings/txtAmount"), "12.00K");
+    Tap("btnConfirm");
+    EXPECT_FALSE(IsShown("PanelViewProcessEvent"));
+}
+
+}  // namespace
+}  // namespace velliora
