@@ -89,7 +89,7 @@ TEST_F(ResearchPanelTest, UpgradesShowTheirGainAndAFadingCardSellsNoneOnCredit) 
 TEST_F(ResearchPanelTest, ALockedRecipeSaysWhatItNeeds) {
     Tap("tabDrink");
     Tap("WhiskeySour");
-    EXPECT_EQ(TextOf("txtNotice"), "Open world 2 first");
+    EXPECT_EQ(TextOf("txtNotice"), "Unlock world 2 first");
     Tap("btnCloseDetail");
     Tap("Martini");
     EXPECT_EQ(TextOf("txtNotice"), "Build the bar first");
