@@ -1,0 +1,240 @@
+// Whatever is done to one thing in the data folder, the game starts, plays, and keeps everything else.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Find.h"
+#include "engine/storage/SettingsFile.h"
+#include "event/ChristmasEventManager.h"
+#include "foundation/profile/NegotiationSave.h"
+#include "foundation/profile/QuestSave.h"
+#include "foundation/profile/RoomSave.h"
+#include "foundation/profile/WorldID.h"
+#include "progression/boosts/AdBoostManager.h"
+#include "progression/boosts/MarketingManager.h"
+#include "progression/cards/CardManager.h"
+#include "progression/chests/BoxManager.h"
+#include "progression/outfits/SkinManager.h"
+#include "progression/research/ResearchManager.h"
+#include "progression/rewards/RewardRoomManager.h"
+#include "shop/store/PurchaseLedger.h"
+#include "support/VeteranTest.h"
+#include "warehouse/WareHouseManager.h"
+
+namespace velliora {
+namespace {
+
+// Largest and Smallest spare the fields that say what an entry is, or the entry would just be skipped.
+NAMED_ENUM(Damage, Truncated, Mistyped, UnknownIDs, Largest, Smallest);
+using enum Damage;
+
+constexpr double kHuge = 1e300;
+
+bool IsIdentity(std::string_view key) {
+    return key.ends_with("ID") || key.ends_with("Type") || key == "id" || key == "type" || key == "world" ||
+           key == "researchName";
+}
+
+Json Extreme(const Json& value, bool isLargest) {
+    if (value.is_number()) return isLargest ? kHuge : -kHuge;
+    if (value.is_boolean()) return isLargest;
+    return (isLargest ? DateTime::Max() : DateTime::Min()).ToString();
+}
+
+void DamageValues(Json& value, Damage damage, const std::string& key = "") {
+    if (value.is_object()) {
+        for (auto& [name, member] : value.items()) DamageValues(member, damage, name);
+    } else if (value.is_array()) {
+        for (Json& item : value) DamageValues(item, damage, key);
+        // An entry of the wrong type, or one too many.
+        if (damage == Mistyped) value.push_back(nullptr);
+        if (damage == Largest && !value.empty()) value.push_back(Json(value.front()));
+    } else if (damage == Mistyped) {
+        if (!IsIdentity(key)) value = value.is_string() ? Json(7) : Json("seven");
+    } else if (IsIdentity(key) == (damage == UnknownIDs)) {
+        value = Extreme(value, damage != Smallest);
+    }
+}
+
+std::string DamageText(const std::string& text, Damage damage) {
+    if (damage == Truncated) return text.substr(0, text.size() / 2);
+    Json json = Json::parse(text);
+    DamageValues(json, damage);
+    return json.dump();
+}
+
+Settings::Value DamageSetting(const Settings::Value& value, Damage damage) {
+    const auto* text = std::get_if<std::string>(&value);
+    if (damage == Mistyped) return text ? Settings::Value(0.5) : "";
+    if (text) return Extreme(*text, damage == Largest).get<std::string>();
+    if (std::holds_alternative<double>(value)) return damage == Largest ? FLT_MAX : -FLT_MAX;
+    return damage == Largest ? INT64_MAX : INT64_MIN;
+}
+
+class DamagedData : public VeteranTest {
+public:
+    struct Record {
+        const char* key;
+        /// Whether it still holds what the veteran put there.
+        bool (*isIntact)(int world);
+    };
+
+    static constexpr Record kRecords[] = {
+        {"ResourceSave", [](int) { return Player().GetGem() >= kGems; }},
+        {"QuestSave", [](int world) { return Contains(Player().QuestSave->GetQuestManager(world).claimedID, kQuest); }},
+        {"NegotiationSave", [](int world) { return !Player().NegotiationSave->GetNegotiationManager(world).actives.empty(); }},
+        {"RoomSave_", [](int world) { return Player().GetStarWorld(world) > 0; }},
+        {"CustomTimeManager", [](int) { return Clock().dayInGame >= kGameDay; }},
+        {"AdBoostManager", [](int) { return Player().adBoostManager->IsBoostReputationActive(); }},
+        {"MarketingManager", [](int) { return Player().marketingManager->IsBoostingAdsActive(); }},
+        {"BoxManager", [](int) { return Player().boxManager->freeChestAvaible == BoxManager::kFreeChestsPerDay - 1; }},
+        {"CardManager", [](int) { return Player().cardManager->GetCardLevelByID(kCard) == 1; }},
+        {"ResearchManager", [](int) { return Player().researchManager->GetLevelByName(ResearchName::Hamburger) == 2; }},
+        {"SkinManagerSave", [](int) { return Player().skinManager->IsContainSkin(kOutfit); }},
+        {"WareHouseManager", [](int) { return Player().wareHouseManager->wareHouseChest == kWarehouseChests; }},
+        {"RewardRoomManager", [](int) { return !Player()._RewardRoomManager->_RewardRooms.empty(); }},
+        {"SpecialEventManagerSave", [](int) { return Player().christmasEventManager->totalCustomer >= kEventGuests; }},
+        {"PurchaseLedger", [](int) { return PurchaseLedger::Has(kPayment); }},
+    };
+
+protected:
+    void Prepare(int inWorld = 1) {
+        world = inWorld;
+        MakeSave(world);
+        const SettingsFile file(folder.Path(), sound);
+    }
+
+    /// Puts the veteran's save back, but for `changes`.
+    void Store(SettingsFile::Changes changes) {
+        Settings::Values stored;
+        SettingsFile file(folder.Path(), stored);
+        changes.insert(sound.begin(), sound.end());
+        for (const auto& [key, value] : stored) changes.emplace(key, std::nullopt);
+        file.Write(std::move(changes));
+        ASSERT_TRUE(file.Flush());
+    }
+
+    /// `victim` is the one record that may have lost something.
+    void ExpectPlayable(std::string_view victim = "none") {
+        Launch();
+        ASSERT_EQ(Scenes::ActiveName(), WorldSceneName(world));
+        Wait(2);
+        OpenEveryPanel();
+        ExpectClockRuns();
+        EXPECT_TRUE(Player().IsWolrdUnlocked(kFirstWorld));
+        Player().SaveData();
+        for (const Record& record : kRecords) {
+            EXPECT_TRUE(victim.starts_with(record.key) || record.isIntact(world)) << record.key;
+        }
+        Quit();
+    }
+
+    int world = 1;
+    Settings::Values sound;
+};
+
+struct Victim {
+    std::string key;
+    int world = 1;
+};
+
+std::vector<Victim> EveryRecord() {
+    std::vector<Victim> victims;
+    for (const DamagedData::Record& record : DamagedData::kRecords) {
+        if (record.key != std::string_view("RoomSave_")) victims.push_back({record.key});
+    }
+    for (const int world : {1}) victims.push_back({"RoomSave_" + std::to_string(world), world});
+    return victims;
+}
+
+class DamagedRecord : public DamagedData, public testing::WithParamInterface<Victim> {};
+
+TEST_P(DamagedRecord, CostsThatRecordAtMost) {
+    const std::string& key = GetParam().key;
+    Prepare(GetParam().world);
+    for (const Damage damage : {Truncated, Mistyped, UnknownIDs, Largest, Smallest}) {
+        SCOPED_TRACE(EnumName(damage));
+        const std::string text = DamageText(std::get<std::string>(sound.at(key)), damage);
+        if (Settings::Value(text) == sound.at(key)) continue;
+        Store({{key, text}});
+        ExpectPlayable(key);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedRecord, testing::ValuesIn(EveryRecord()), [](const auto& info) {
+    std::string name = info.param.key;
+    std::ranges::replace(name, '-', '_');
+    return name;
+});
+
+/// The parameter is the start of the keys of one family of plain settings.
+class DamagedSetting : public DamagedData, public testing::WithParamInterface<std::string> {};
+
+const std::vector<std::string> kSettingFamilies = {
+    "SelectedWorld", "UnlockedWorld", "LanguageID",      "MusicOn",     "SoundOn",          "SessionStart",
+    "DailyRewardDay", "DayOfYear",    "DailyGift_",      "IsPassStory", "FinishTutorial_",  "PassedTutorialSleep",
+    "RateGame",      "LastTimeShowRate", "TimeChestPackSale", "TimeVipPackSale", "FirstTimeShowInterstitial", "ad_",
+};
+
+TEST_P(DamagedSetting, CostsNoRecord) {
+    Prepare();
+    for (const Damage damage : {Mistyped, Largest, Smallest}) {
+        SCOPED_TRACE(EnumName(damage));
+        SettingsFile::Changes changes;
+        for (const auto& [key, value] : sound) {
+            if (key.starts_with(GetParam())) changes[key] = DamageSetting(value, damage);
+        }
+        ASSERT_FALSE(changes.empty());
+        Store(changes);
+        ExpectPlayable();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedSetting, testing::ValuesIn(kSettingFamilies),
+                         [](const auto& info) { return info.param; });
+
+TEST_F(DamagedData, TheTablesAboveLeaveOutNothingThatIsStored) {
+    Prepare();
+    for (const auto& [key, value] : sound) {
+        const auto isOf = [&](std::string_view family) { return key.starts_with(family); };
+        EXPECT_TRUE(std::ranges::any_of(kSettingFamilies, isOf) || std::ranges::any_of(kRecords, isOf, &Record::key)) << key;
+    }
+}
+
+struct StandInFile {
+    const char* name;
+    /// Null for a file that the veteran's play has filled.
+    const char* text = nullptr;
+};
+
+constexpr StandInFile kStandInFiles[] = {
+    {"remote_config.json", R"({"remote_aoa_time_between_step": 60, "remote_aoa_pause_time_need_to_show_ads": 60,
+        "remote_interstital_rate_time": 300, "remote_interstital_rate_time2": 300, "active_banner_ads": true,
+        "remote_inter_reward_interspersed": true, "remote_inter_reward_interspersed_time": 10, "room_price_w1": "1,2",
+        "time_free_ads": 30, "christmas_wait_time": 30})"},
+    {"store.json", R"({"owned": ["offline1"], "unfinished": ["gem1"], "transactions": {"gem1": "x"}, "paymentCount": 2})"},
+    {"database.json", R"({"GiftCode": {"Welcome1": {"code": "Welcome1", "rewards": [{"type": 0, "amount": 5}]}}})"},
+    {"notifications.json"},
+    {"analytics.jsonl", R"({"time": "2030-01-07T12:00:00", "event": "session_start_1"})"},
+    {"attribution.jsonl", R"({"time": "2030-01-07T12:00:00", "event": "session_start_1"})"},
+};
+
+class DamagedFile : public DamagedData, public testing::WithParamInterface<StandInFile> {};
+
+TEST_P(DamagedFile, CostsNoRecord) {
+    const auto [name, text] = GetParam();
+    Prepare();
+    const std::string whole = text ? text : ReadFile(name);
+    for (const Damage damage : {Truncated, Mistyped, Largest, Smallest}) {
+        SCOPED_TRACE(EnumName(damage));
+        Store({});
+        WriteFile(name, DamageText(whole, damage));
+        ExpectPlayable();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedFile, testing::ValuesIn(kStandInFiles), [](const auto& info) {
+    const std::string name = info.param.name;
+    return name.substr(0, name.find('.'));
+});
+
+}  // namespace
+}  // namespace velliora

@@ -1,0 +1,142 @@
+// The device's clock and its locale are the player's to change.
+#include <clocale>
+#include <locale>
+
+#include "engine/storage/Settings.h"
+#include "engine/time/Time.h"
+#include "event/ChristmasEventManager.h"
+#include "progression/boosts/AdBoostManager.h"
+#include "progression/boosts/MarketingManager.h"
+#include "progression/negotiation/NegotiationManager.h"
+#include "progression/research/ResearchManager.h"
+#include "support/VeteranTest.h"
+#include "warehouse/WareHouseManager.h"
+
+namespace velliora {
+namespace {
+
+constexpr double kHour = 3600;
+constexpr double kDay = 24 * kHour;
+
+struct Jump {
+    const char* name;
+    double seconds;
+};
+
+// The odd seconds are those that the player spent in the device's settings.
+constexpr Jump kJumps[] = {
+    {"BackADay", 17 - kDay},
+    {"ForwardAYear", 365 * kDay + 17},
+    {"SummerTimeStarts", kHour + 17},
+    {"SummerTimeEnds", 17 - kHour},
+};
+
+class ClockJump : public VeteranTest, public testing::WithParamInterface<Jump> {
+protected:
+    /// The veteran's research takes two hours, and the event has days to go.
+    void ExpectDatesFollowTheClock() {
+        const bool isAllOver = GetParam().seconds > kDay;
+        EXPECT_EQ(Player().researchManager->GetLevelByName(ResearchName::RoastBeef), isAllOver ? 1 : 0);
+        EXPECT_EQ(Player().christmasEventManager->IsHasEvent(), std::abs(GetParam().seconds) < 2 * kHour);
+    }
+
+    void ExpectPlayable() {
+        OpenEveryPanel();
+        ExpectClockRuns();
+        EXPECT_EQ(Time::Scale(), 1) << "nobody bought the speed boost";
+        EXPECT_EQ(Player().GetGem(), gems);
+        EXPECT_GE(Clock().dayInGame, kGameDay);
+        EXPECT_GE(Player().wareHouseManager->currentEnergy, 0);
+    }
+
+    void SetUp() override {
+        MakeSave();
+        Launch();
+        gems = Player().GetGem();
+    }
+
+    int gems = 0;
+};
+
+TEST_P(ClockJump, WhileTheGameIsClosed) {
+    const double seconds = GetParam().seconds;
+    const float boostBefore = Player().adBoostManager->remainBoostSeconds;
+    Relaunch(seconds);
+
+    const bool isLater = seconds > 0;
+    const int countedSeconds = static_cast<int>(std::clamp(seconds, 0.0, 2 * kHour));
+    EXPECT_NEAR(Clock().GetOfflineTime(), countedSeconds, 1) << "the veteran's card allows two hours";
+    EXPECT_NEAR(Player().adBoostManager->remainBoostSeconds, isLater ? 0 : boostBefore, 5);
+    EXPECT_EQ(Player().marketingManager->IsBoostingAdsActive(), !isLater);
+    EXPECT_EQ(Player().GetNegotiationManager().IsDone(1), isLater);
+    ExpectDatesFollowTheClock();
+    ExpectPlayable();
+}
+
+TEST_P(ClockJump, WhileTheGameRuns) {
+    const float boostBefore = Player().adBoostManager->remainBoostSeconds;
+    const int dayBefore = Clock().dayInGame;
+    driver->SetClock(DateTime::Now() + TimeSpan::FromSeconds(GetParam().seconds));
+    Wait(1);
+    EXPECT_NEAR(Player().adBoostManager->remainBoostSeconds, boostBefore - 1, 0.1);
+    EXPECT_EQ(Clock().dayInGame, dayBefore);
+    ExpectDatesFollowTheClock();
+    ExpectPlayable();
+
+    Relaunch();
+    EXPECT_EQ(Clock().GetOfflineTime(), 0) << "the jump was no absence";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ClockJump, testing::ValuesIn(kJumps), [](const auto& info) { return info.param.name; });
+
+/// Switches the C and C++ locales to one that writes 1.234,5. Few machines have such a one installed, so it is made.
+class DecimalComma : public VeteranTest {
+protected:
+    void UseCommas() {
+        locales.Write("source", "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3\nEND LC_NUMERIC\n");
+        // It complains of the categories that are left out, and writes the one that is there.
+        const std::string command = "localedef -c -i " + locales.File("source") + " " + locales.File("comma") + " 2>&-";
+        std::ignore = std::system(command.c_str());
+        setenv("LOCPATH", locales.Path().c_str(), 1);
+        if (!std::setlocale(LC_NUMERIC, "comma")) return;
+        std::locale::global(std::locale(std::locale::classic(), std::make_unique<Commas>().release()));
+    }
+
+    ~DecimalComma() override {
+        std::locale::global(std::locale::classic());
+        std::setlocale(LC_ALL, "C");
+        unsetenv("LOCPATH");
+    }
+
+private:
+    struct Commas : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+
+    TempFolder locales;
+};
+
+TEST_F(DecimalComma, ChangesNothingThatIsReadStoredOrShown) {
+    const auto playFromScratch = [this] {
+        options.now = DateTime::Parse("2030-01-07T12:00:00");
+        MakeSave();
+        Launch();
+        Player().AddCash(0.25f);
+        Wait(10);
+        const std::string outcome = Run("state") + Run("widgets") + Settings::GetString("ResourceSave") +
+                                    Settings::GetString("AdBoostManager");
+        Settings::DeleteAll();
+        Settings::CommitNow();
+        Kill();
+        return outcome;
+    };
+    const std::string withPoints = playFromScratch();
+    UseCommas();
+    if (*std::localeconv()->decimal_point != ',') GTEST_SKIP() << "localedef could not make a locale";
+    EXPECT_EQ(playFromScratch(), withPoints);
+}
+
+}  // namespace
+}  // namespace velliora
