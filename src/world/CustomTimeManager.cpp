@@ -64,7 +64,7 @@ void CustomTimeManager::LoadData() {
 
 void CustomTimeManager::CatchUp() {
     // The minutes may pass 59 here; the next game minute then starts the next hour.
-    minutes = SaturatingAdd(minutes, offlineTime % 60);
+    minutes = std::clamp(minutes, 0, 59) + offlineTime % 60;
     const int hoursSinceMidnight = std::clamp(hours, 0, 23) + std::max(offlineTime, 0) / 60;
     dayInGame = SaturatingAdd(dayInGame, hoursSinceMidnight / 24);
     hours = hoursSinceMidnight % 24;
@@ -120,7 +120,8 @@ void CustomTimeManager::AddHour() {
 }
 
 std::string CustomTimeManager::ToString() const {
-    return FormatPadded(hours, 2) + ":" + FormatPadded(minutes, 2);
+    // After the device's clock was set back, the minutes have to climb back to 0 first.
+    return FormatPadded(hours, 2) + ":" + FormatPadded(std::max(minutes, 0), 2);
 }
 
 bool CustomTimeManager::IsAcceptCustomer() const {

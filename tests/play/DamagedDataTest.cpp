@@ -80,7 +80,8 @@ public:
     static constexpr Record kRecords[] = {
         {"ResourceSave", [](int) { return Player().GetGem() >= kGems; }},
         {"QuestSave", [](int world) { return Contains(Player().QuestSave->GetQuestManager(world).claimedID, kQuest); }},
-        {"NegotiationSave", [](int world) { return !Player().NegotiationSave->GetNegotiationManager(world).actives.empty(); }},
+        {"NegotiationSave",
+         [](int world) { return !Player().NegotiationSave->GetNegotiationManager(world).actives.empty(); }},
         {"RoomSave_", [](int world) { return Player().GetStarWorld(world) > 0; }},
         {"CustomTimeManager", [](int) { return Clock().dayInGame >= kGameDay; }},
         {"AdBoostManager", [](int) { return Player().adBoostManager->IsBoostReputationActive(); }},
@@ -169,9 +170,25 @@ INSTANTIATE_TEST_SUITE_P(Each, DamagedRecord, testing::ValuesIn(EveryRecord()), 
 class DamagedSetting : public DamagedData, public testing::WithParamInterface<std::string> {};
 
 const std::vector<std::string> kSettingFamilies = {
-    "SelectedWorld", "UnlockedWorld", "LanguageID",      "MusicOn",     "SoundOn",          "SessionStart",
-    "DailyRewardDay", "DayOfYear",    "DailyGift_",      "IsPassStory", "FinishTutorial_",  "PassedTutorialSleep",
-    "RateGame",      "LastTimeShowRate", "TimeChestPackSale", "TimeVipPackSale", "FirstTimeShowInterstitial", "ad_",
+    "SelectedWorld",
+    "UnlockedWorld",
+    "LanguageID",
+    "MusicOn",
+    "SoundOn",
+    "SessionStart",
+    "DailyRewardDay",
+    "DayOfYear",
+    "DailyGift_",
+    "IsPassStory",
+    "FinishTutorial_",
+    "PassedTutorialSleep",
+    "RateGame",
+    "LastTimeShowRate",
+    "TimeChestPackSale",
+    "TimeVipPackSale",
+    "FirstTimeShowInterstitial",
+    "ad_",
+    "IncomePerHour",
 };
 
 TEST_P(DamagedSetting, CostsNoRecord) {
@@ -195,7 +212,8 @@ TEST_F(DamagedData, TheTablesAboveLeaveOutNothingThatIsStored) {
     Prepare();
     for (const auto& [key, value] : sound) {
         const auto isOf = [&](std::string_view family) { return key.starts_with(family); };
-        EXPECT_TRUE(std::ranges::any_of(kSettingFamilies, isOf) || std::ranges::any_of(kRecords, isOf, &Record::key)) << key;
+        EXPECT_TRUE(std::ranges::any_of(kSettingFamilies, isOf) || std::ranges::any_of(kRecords, isOf, &Record::key))
+            << key;
     }
 }
 
@@ -210,7 +228,8 @@ constexpr StandInFile kStandInFiles[] = {
         "remote_interstital_rate_time": 300, "remote_interstital_rate_time2": 300, "active_banner_ads": true,
         "remote_inter_reward_interspersed": true, "remote_inter_reward_interspersed_time": 10, "room_price_w1": "1,2",
         "time_free_ads": 30, "christmas_wait_time": 30})"},
-    {"store.json", R"({"owned": ["offline1"], "unfinished": ["gem1"], "transactions": {"gem1": "x"}, "paymentCount": 2})"},
+    {"store.json",
+     R"({"owned": ["offline1"], "unfinished": ["gem1"], "transactions": {"gem1": "x"}, "paymentCount": 2})"},
     {"database.json", R"({"GiftCode": {"Welcome1": {"code": "Welcome1", "rewards": [{"type": 0, "amount": 5}]}}})"},
     {"notifications.json"},
     {"analytics.jsonl", R"({"time": "2030-01-07T12:00:00", "event": "session_start_1"})"},

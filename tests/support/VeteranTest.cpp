@@ -37,7 +37,8 @@ void StartTimers(PlayerData& player) {
     player.adBoostManager->AddMoreTime_Reputation();
     player.marketingManager->AddAdsCampaignTime();
     player.boxManager->ClaimFreeChest();
-    player.researchManager->Research(*ProfileManager::Config().researchDataConfig->GetResearch(ResearchName::RoastBeef));
+    player.researchManager->Research(
+        *ProfileManager::Config().researchDataConfig->GetResearch(ResearchName::RoastBeef));
     player.GetNegotiationManager().ActiveNegotiation(*player.GetNegotiationManager().GetRandom());
     player.wareHouseManager->UsingEnergy();
     player.wareHouseManager->ChangeCountCreate(WareHouseMaterialType::Melon, -WareHouseManager::countCreateMax);
@@ -70,9 +71,9 @@ void VeteranTest::MakeSave(int world) {
     PurchaseLedger::Add(kPayment);
     ProfileManager::ChangeMusicState(false);
     ProfileManager::ChangeSoundState(false);
-    // What only hours of ads, or an answer to the rating prompt, would leave.
-    for (const char* key : {"SessionStart", "RateGame", "FirstTimeShowInterstitial", "ad_rewarded_count",
-                            "ad_inters_count", "ad_rewarded_revenue", "ad_inters_revenue"}) {
+    // What only a boot, an hour of trade, many ads or the rating prompt would leave.
+    for (const char* key : {"SessionStart", "IncomePerHour1", "RateGame", "FirstTimeShowInterstitial",
+                            "ad_rewarded_count", "ad_inters_count", "ad_rewarded_revenue", "ad_inters_revenue"}) {
         Settings::SetInt(key, 1);
     }
     Wait(1.5);

@@ -1,5 +1,7 @@
 #include "foundation/profile/PlayerData.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
@@ -139,7 +141,7 @@ int PlayerData::GetEventSelected() const {
 }
 
 int PlayerData::GetUnlockedWorld() const {
-    return Settings::GetInt(kUnlockedWorldKey, kFirstWorld);
+    return std::clamp(Settings::GetInt(kUnlockedWorldKey, kFirstWorld), kFirstWorld, kLastWorld);
 }
 
 void PlayerData::SaveUnlockedWorld() const {

@@ -114,8 +114,9 @@ void LocalStore::Pay(const Product& product) {
     auto receipts = ReadReceipts();
     if (receipts) {
         receipts->unfinished.push_back(id);
+        receipts->paymentCount = SaturatingAdd(receipts->paymentCount, 1);
         // The time keeps it unique even if this file is deleted and the count starts again.
-        receipts->transactions[id] = FormatText("{0} #{1}", DateTime::Now().ToString(), ++receipts->paymentCount);
+        receipts->transactions[id] = FormatText("{0} #{1}", DateTime::Now().ToString(), receipts->paymentCount);
         if (product.definition.type == ProductType::NonConsumable) receipts->owned.push_back(id);
     }
     const bool isPaid = receipts && WriteReceipts(*receipts);

@@ -256,6 +256,8 @@ void UITabUpgrade::Claim(const IRoomController& room, RewardRoomType stage) {
     PlayerData& player = ProfileManager::PlayerData();
     player._RewardRoomManager->CollectReward(room.GetRoomID(), stage);
     player.AddGem(gems);
+    // The claim is stored at once, so its gems must not wait for the next save.
+    player.SaveData();
     TovelAnalyticsManager::instance->TrackEventGem(GemAction::Earn_RoomProcces, gems);
 }
 
