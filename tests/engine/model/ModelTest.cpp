@@ -85,6 +85,18 @@ TEST_F(ModelTest, MistakesAreErrors) {
     }
 }
 
+TEST_F(ModelTest, APalettesOwnModelStandsInForThePlainOne) {
+    const auto height = [](const ModelKey& key) { return Models::Load(key)->bounds.max.y; };
+    const float plain = height({"Kit/Entrance"});
+    const float bench = height({"Kit/Bench"});
+    ASSERT_NE(height({"Winter/Kit/Entrance"}), plain);
+
+    Models::UsePalette("Winter");
+    EXPECT_EQ(height({"Kit/Entrance"}), height({"Winter/Kit/Entrance"}));
+    EXPECT_EQ(height({"Kit/Bench"}), bench);
+    EXPECT_EQ(height({.name = "Kit/Entrance", .palette = "Bistro"}), plain);
+}
+
 TEST_F(ModelTest, CacheTellsArgumentsAndColoursApart) {
     Assets::Models().Add(
         Data::Parse(R"({"Post": {"params": {"level": 1}, "box": [1, "$level", 1], "c": "teal"}})", "test"));
