@@ -1,4 +1,4 @@
-// tap, drag, type, key, widgets and monkey. Their pixels count from the top left corner, as in a screenshot.
+// tap, drag, type, key, hold, widgets and monkey. Their pixels count from the top left corner, as in a screenshot.
 #include <algorithm>
 #include <cctype>
 #include <random>
@@ -44,14 +44,32 @@ std::string Type(Driver& driver, const Arguments& arguments) {
     return {};
 }
 
-std::string PressKey(Driver& driver, const Arguments& arguments) {
+Key KeyNamed(const std::string& name) {
     const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
     for (const Key key : EnumValues<Key>()) {
-        if (!std::ranges::equal(EnumName(key), arguments.Word(0), sameLetter)) continue;
-        HandOf(driver).Press(key);
-        return {};
+        if (std::ranges::equal(EnumName(key), name, sameLetter)) return key;
     }
     throw CommandError("there is no such key");
+}
+
+std::string PressKey(Driver& driver, const Arguments& arguments) {
+    HandOf(driver).Press(KeyNamed(arguments.Word(0)));
+    return {};
+}
+
+/// `hold KEY SECONDS`, or a finger: `hold X Y SECONDS`.
+std::string Hold(Driver& driver, const Arguments& arguments) {
+    const bool byPoint = ParseNumber(arguments.Word(0)).has_value();
+    const float seconds = arguments.Number(byPoint ? 2 : 1);
+    const auto event = [&](bool down) -> InputEvent {
+        if (byPoint) return TouchEvent{down ? TouchPhase::Began : TouchPhase::Ended, PointAt(arguments, 0)};
+        return KeyEvent{KeyNamed(arguments.Word(0)), down};
+    };
+    Input::Push(event(true));
+    driver.Wait(seconds);
+    Input::Push(event(false));
+    driver.Frame();
+    return {};
 }
 
 bool IsControl(const PlacedWidget& widget) {
@@ -142,7 +160,8 @@ std::string Monkey(Driver& driver, const Arguments& arguments) {
 
 const bool kRegistered = Driver::Register("tap", Tap) && Driver::Register("drag", Drag) &&
                          Driver::Register("type", Type) && Driver::Register("key", PressKey) &&
-                         Driver::Register("widgets", ListWidgets) && Driver::Register("monkey", Monkey);
+                         Driver::Register("hold", Hold) && Driver::Register("widgets", ListWidgets) &&
+                         Driver::Register("monkey", Monkey);
 
 }  // namespace
 }  // namespace velliora

@@ -32,9 +32,7 @@ float Input::Pinch() {
 }
 
 float Input::Axis(std::string_view name) {
-    const auto push = [](Key arrow, Key letter) { return KeyHeld(arrow) || KeyHeld(letter) ? 1.0f : 0.0f; };
-    const Vec2 keys(push(Key::Right, Key::D) - push(Key::Left, Key::A),
-                    push(Key::Up, Key::W) - push(Key::Down, Key::S));
+    const Vec2 keys(KeyHeld(Key::D) - KeyHeld(Key::A), KeyHeld(Key::W) - KeyHeld(Key::S));
     const Vec2 axes = glm::clamp(keys + Get().stick, -1.0f, 1.0f);
     return name == "Horizontal" ? axes.x : name == "Vertical" ? axes.y : 0;
 }

@@ -68,7 +68,7 @@ public:
     static bool KeyDown(Key key) { return !IsTyping() && Get().pressed[static_cast<int>(key)]; }
     static bool KeyHeld(Key key) { return !IsTyping() && Get().held[static_cast<int>(key)]; }
     static bool IsTyping() { return Get().typing; }
-    /// "Horizontal" or "Vertical", from -1 to 1: the arrows, WASD or the joystick.
+    /// "Horizontal" or "Vertical", from -1 to 1: WASD or the joystick.
     static float Axis(std::string_view name);
 
     /// Queues an event for the next frame.
