@@ -6,7 +6,7 @@
 namespace velliora {
 namespace {
 
-class ChristmasEventTest : public PanelTest {
+class ChristmasPanelsTest : public PanelTest {
 protected:
     static void Schedule(double daysAgo) {
         ChristmasEvent().strStartDate = (DateTime::Now() - TimeSpan::FromDays(daysAgo)).ToString();
@@ -19,7 +19,7 @@ protected:
     }
 };
 
-TEST_F(ChristmasEventTest, ItIsAnnouncedOpensAndCloses) {
+TEST_F(ChristmasPanelsTest, ItIsAnnouncedOpensAndCloses) {
     EnterFurnished(1, 1);
     Wait(2);
     EXPECT_EQ(TextOf("txtTitleEvent"), "Christmas Event Incoming In");
@@ -41,7 +41,7 @@ TEST_F(ChristmasEventTest, ItIsAnnouncedOpensAndCloses) {
     EXPECT_FALSE(IsShown("PanelEvent/btnTravel") || IsShown("uiCustomerPack") || IsShown("btnEventChristmas"));
 }
 
-TEST_F(ChristmasEventTest, AMissionPaysOnceEvenIfTheGameIsKilled) {
+TEST_F(ChristmasPanelsTest, AMissionPaysOnceEvenIfTheGameIsKilled) {
     OpenRunning();
     ChristmasEvent().IncreaseCustomerServe(10);
     Wait(0.1);
@@ -59,7 +59,7 @@ TEST_F(ChristmasEventTest, AMissionPaysOnceEvenIfTheGameIsKilled) {
     EXPECT_FALSE(IsShown("mission1/btnClaim"));
 }
 
-TEST_F(ChristmasEventTest, TheLodgeCountsItsGuestsAndTheLastMissionBringsSanta) {
+TEST_F(ChristmasPanelsTest, TheLodgeCountsItsGuestsAndTheLastMissionBringsSanta) {
     OpenRunning();
     Tap("PanelEvent/btnTravel");
     ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "Event_NE"; }, 10));
@@ -76,7 +76,7 @@ TEST_F(ChristmasEventTest, TheLodgeCountsItsGuestsAndTheLastMissionBringsSanta) 
     EXPECT_TRUE(IsShown("Santa"));
 }
 
-TEST_F(ChristmasEventTest, TheFreePackIsUsedUpOnlyWhenItPays) {
+TEST_F(ChristmasPanelsTest, TheFreePackIsUsedUpOnlyWhenItPays) {
     OpenRunning();
     Run("tap packADS/btnBuy");
     Wait(1);
@@ -93,7 +93,7 @@ TEST_F(ChristmasEventTest, TheFreePackIsUsedUpOnlyWhenItPays) {
     EXPECT_TRUE(IsShown("BlockADS"));
 }
 
-TEST_F(ChristmasEventTest, ThePacksAndThePassAreGrantedOnce) {
+TEST_F(ChristmasPanelsTest, ThePacksAndThePassAreGrantedOnce) {
     OpenRunning();
     const int gems = Player().GetGem();
     for (const char* button : {"packCus_180/btnBuy", "packCus_500/btnBuy", "btnBuyPasskey"}) {
@@ -112,7 +112,7 @@ TEST_F(ChristmasEventTest, ThePacksAndThePassAreGrantedOnce) {
     EXPECT_EQ(TextOf("txtCountKey"), "<color=yellow>1/1</color>");
 }
 
-TEST_F(ChristmasEventTest, TheSummaryShowsWhatWasEarned) {
+TEST_F(ChristmasPanelsTest, TheSummaryShowsWhatWasEarned) {
     Enter();
     ChristmasEvent().IncreaseCustomerServe(42);
     ChristmasEvent().AddCashEarned(12000);
