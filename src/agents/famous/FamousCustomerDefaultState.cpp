@@ -43,6 +43,7 @@ void FamousCustomerDefaultState::AwaitMorning(FamousCustomer& guest) {
         return guest.isSinger ? guest.OnAcceptNegotiation_SINGER() : guest.OnAcceptNegotiation_KOL();
     }
     if (!guest.IsFinishMoveOnNavemesh()) return;
+    guest.OnDisableMove();
     guest.ShowVipFx(false);
     if (!guest.HasTimeLeft()) GameEntityPool().Despawn(guest.node);
 }

@@ -31,7 +31,6 @@ void FamousCustomerOrder::Enter(FamousCustomer& guest) {
     if (office.currentManagerStaff) office.currentManagerStaff->OnNegotiationWithFamousPeople();
     target = office.GetChairPositionForFamousPeople();
     guest.WalkTo(target->WorldPosition());
-    isShowNegotiation = false;
     isZoom = false;
     deltaTime = 0;
 }
@@ -44,11 +43,12 @@ void FamousCustomerOrder::Execute(FamousCustomer& guest) {
 }
 
 void FamousCustomerOrder::Negotiate(FamousCustomer& guest) {
-    if (isShowNegotiation || IsPlayerBusy()) return;
+    if (IsPlayerBusy()) return;
     if (!std::exchange(isZoom, true)) CameraMove::instance->SetTargetFollow(guest.node);
     deltaTime += Time::Delta();
     if (deltaTime < kSmallTalkSeconds) return;
-    isShowNegotiation = true;
+    // An answer ends this state. A panel that was swept away unanswered comes back, or the talk would never end.
+    deltaTime = 0;
     if (!UIManager::instance) return;
     UIManager::instance->OnShowMainCanvas(true);
     UIManager::instance->ShowPanelNegotiation();

@@ -20,7 +20,6 @@ private:
 
     Ref<Node> target;
     float deltaTime = 0;
-    bool isShowNegotiation = false;
     bool isZoom = false;
 };
 

@@ -127,7 +127,8 @@ void BaseStaff::OutRestaurantStart() {
 }
 
 void BaseStaff::OutRestaurantExecute() {
-    if (!IsRestaurantClosed()) Become<StaffMoveState>();
+    if (!IsRestaurantClosed()) return Become<StaffMoveState>();
+    if (IsMoving && IsFinishMoveOnNavemesh()) OnDisableMove();
 }
 
 void BaseStaff::OnSleepStart() {

@@ -2,9 +2,9 @@
 
 #include "agents/TimeFill.h"
 #include "agents/customer/Customer.h"
-#include "engine/core/Format.h"
 #include "engine/time/Routine.h"
 #include "world/director/GameManager.h"
+#include "world/managers/Service.h"
 
 namespace velliora {
 namespace {
@@ -41,11 +41,9 @@ Routine DrinkMaker::Mix(float timeMakingFood) {
 
 void DrinkMaker::PaymentDrinkOrder() {
     DropReputation();
-    GameManager& director = *GameManager::instance;
-    float drinkValue = customerOrder->GetDrinkFoodValue() * director.GetTotalIncomeRate();
+    float drinkValue = customerOrder->GetDrinkFoodValue() * GameManager::instance->GetTotalIncomeRate();
     CalculateSkinBuffIncome(drinkValue);
-    director.AddCash(drinkValue);
-    director.AddIncomePerHour(ToInt(drinkValue));
+    TakePayment(drinkValue);
 }
 
 // Guests may have sat down while it was walking back in, and nothing else would call for their drinks.

@@ -1,5 +1,6 @@
 #include "world/managers/CleanManager.h"
 
+#include "agents/Surroundings.h"
 #include "agents/staff/Cleaner.h"
 #include "engine/scene/Scripting.h"
 #include "foundation/profile/PlayerData.h"
@@ -46,7 +47,7 @@ void CleanManager::RemoveDust(Dust& dust) {
 }
 
 void CleanManager::OnCheckWork() {
-    if (IsRestaurantOpen()) CallCleaner();
+    if (!IsRestaurantClosed()) CallCleaner();
 }
 
 void CleanManager::CallCleaner() {

@@ -3,15 +3,10 @@
 #include "engine/core/Format.h"
 #include "engine/gfx/ModelView.h"
 #include "ui/UIManager.h"
-#include "world/CustomTimeManager.h"
 #include "world/director/GameManager.h"
 #include "world/managers/CleanManager.h"
 
 namespace velliora {
-
-bool IsRestaurantOpen() {
-    return !GameManager::instance->timeManager->IsOffRestaurant();
-}
 
 Node* CreateDish(const std::string& model, Node* parent) {
     Node* dish = parent->AddChild(model);

@@ -45,8 +45,6 @@ Request PopFront(std::deque<Request>& queue) {
     return head;
 }
 
-bool IsRestaurantOpen();
-
 /// A dish's model under `parent`.
 Node* CreateDish(const std::string& model, Node* parent);
 

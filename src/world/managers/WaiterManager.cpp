@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "agents/ICustomer.h"
+#include "agents/Surroundings.h"
 #include "agents/staff/Waiter.h"
 #include "engine/scene/Scripting.h"
 #include "foundation/profile/PlayerData.h"
@@ -32,7 +33,7 @@ void WaiterManager::AddTablePositionCallWaiter(std::shared_ptr<TablePosition> se
 }
 
 void WaiterManager::OnCheckWork() {
-    if (IsRestaurantOpen()) CallWaiter();
+    if (!IsRestaurantClosed()) CallWaiter();
 }
 
 void WaiterManager::CallWaiter() {

@@ -1,8 +1,8 @@
 #include "world/props/Conveyor.h"
 
+#include "agents/Surroundings.h"
 #include "engine/scene/Scripting.h"
 #include "world/managers/ConveyorRoomManager.h"
-#include "world/managers/Service.h"
 
 namespace velliora {
 
@@ -27,7 +27,7 @@ void Conveyor::OnFirstFrame() {
 
 Routine Conveyor::Fill() {
     for (int i = 0; i < kDishCount; ++i) {
-        co_await Until([] { return IsRestaurantOpen(); });
+        co_await Until([] { return !IsRestaurantClosed(); });
         const ConveyorRoomManager& room = *ConveyorRoomManager::instance;
         Node* dish = room.CreatFood(room.GetRandomFoodID(), node);
         dish->SetWorldPosition(nodes.front()->WorldPosition());
@@ -43,7 +43,7 @@ void Conveyor_Food::SetupPath(const std::vector<Ref<Node>>& waypoints) {
 }
 
 void Conveyor_Food::Step() {
-    if (!IsRestaurantOpen()) return;
+    if (IsRestaurantClosed()) return;
     node->SetWorldPosition(MoveTowards(node->WorldPosition(), target, speed * Time::Delta()));
     if (glm::distance(node->WorldPosition(), target) > kArrivalDistance) return;
     index = (index + 1) % paths.size();

@@ -6,6 +6,13 @@
 
 namespace velliora {
 
+namespace {
+
+/// Less than the door takes to start closing by itself.
+constexpr float kHoldOpenSeconds = 0.8f;
+
+}  // namespace
+
 REGISTER_BEHAVIOUR(Door);
 REGISTER_BEHAVIOUR(Gate);
 
@@ -17,6 +24,10 @@ void Door::Bind(FieldReader& field) {
 void Door::OnCreate() {
     node->Get<Trigger>()->entered.Connect(this, [this](Collider& visitor) {
         if (visitor.node->tag == "Player" || visitor.node->tag == "Staff") animator->SetTrigger("IsOpen");
+    });
+    // The queue stands in the entrance, and must not move up through a shut door.
+    Every(kHoldOpenSeconds, kHoldOpenSeconds, [this] {
+        if (node->Get<Trigger>()->IsOccupied()) animator->SetTrigger("IsOpen");
     });
 }
 

@@ -6,7 +6,7 @@ namespace velliora {
 
 class Animator;
 
-/// Swings open for a guest or a worker who comes into the `Trigger` beside it, and closes by itself.
+/// Swings open for a guest or a worker who comes into the `Trigger` beside it, and closes once they have gone.
 class Door : public Behaviour {
 public:
     Ref<Animator> animator;
