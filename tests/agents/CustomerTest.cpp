@@ -1,13 +1,11 @@
 #include "agents/AgentTest.h"
-#include "agents/staff/Chef.h"
-#include "world/managers/AllRoomManager.h"
+#include "agents/staff/BaseStaff.h"
+#include "support/Occupancy.h"
 #include "world/managers/BarManager.h"
-#include "world/managers/ChefManager.h"
 #include "world/managers/CoffeeRoomManager.h"
 #include "world/managers/LobbyRoomManager.h"
 #include "world/managers/TableManager.h"
 #include "world/managers/VipRoomManager.h"
-#include "world/managers/WCManager.h"
 #include "world/positions/Positions.h"
 
 namespace velliora {
@@ -18,19 +16,6 @@ using enum RoomID;
 class CustomerTest : public AgentTest {
 protected:
     static bool IsLeaving(Customer& guest) { return guest.StateMachine().isInState(guest.customerOutRestaurant); }
-
-    static int PlacesHeld() {
-        const AllRoomManager& all = *AllRoomManager::instance;
-        int held = all._TableManager->GetTotalPosition() - all._TableManager->GetListTablePositionEmpty().Count();
-        held += all._LobbyManager->lobbyPositions.Taken().Count() + std::ssize(all._LobbyManager->customersInQueue);
-        held += all._VipRoomsManager->tablePositions.Taken().Count();
-        held += all._RestroomManagers.front()->wcPositionsSetting.Taken().Count();
-        held += all._BarManagers->positionsSetting.Taken().Count() + all._BarManagers->dancePositions.Taken().Count();
-        held += all._CoffeeManagers->positionsSetting.Taken().Count();
-        for (const auto& sink : all._ChefManagers->sinkNodes) held += sink->chef ? 1 : 0;
-        return held + all._TableManager->CountCustomer + all._BarManagers->CountCustomer +
-               all._CoffeeManagers->CountCustomer;
-    }
 };
 
 TEST_F(CustomerTest, PaysFourTimesForTheMealThenVisitsEveryRoomInOrder) {
@@ -102,6 +87,30 @@ TEST_F(CustomerTest, KeepsOneVipSeatAndIsServedWhenTheChairsAreUpgraded) {
     EXPECT_EQ(VipRoomManager::instance->tablePositions.Taken().Count(), 0);
 }
 
+TEST_F(CustomerTest, GoesOnUnpaidWhenAnUpgradeLeavesItNoSeat) {
+    Open({CoffeeRoom});
+    CoffeeRoomManager& room = *CoffeeRoomManager::instance;
+    Customer& guest = NewGuest();
+    guest.GoOnAfter(Customer::Stop::Bar);
+    ASSERT_TRUE(Await([&] { return guest.isInCoffee; }));
+    const float cash = Player().GetCash();
+
+    Customer& quicker = NewGuest();
+    quicker.SetEnabled(false);
+    guest.SetEnabled(false);
+    UpgradeEverythingIn(CoffeeRoom);
+    Frames(1);
+    while (room.GetPostionEmpty(quicker)) continue;
+    guest.SetEnabled(true);
+    Frames(1);
+
+    EXPECT_TRUE(IsLeaving(guest));
+    EXPECT_FALSE(guest.IsSit);
+    EXPECT_EQ(room.CountCustomer, 0);
+    EXPECT_TRUE(Await([&] { return !guest.IsShown(); }));
+    EXPECT_EQ(Player().GetCash(), cash);
+}
+
 TEST_F(CustomerTest, ACoffeeThatIsNotResearchedPaysNothing) {
     Open({CoffeeRoom});
     Player().researchManager->researchSave.clear();
@@ -125,11 +134,11 @@ TEST_F(CustomerTest, ClosingLeavesNothingHeldAndTheMorningEarnsAgain) {
         Pass(65);
         for (const RoomID id : {Kitchen, VIPRoom, Restroom, Bar, CoffeeRoom}) UpgradeEverythingIn(id);
     }
-    EXPECT_GT(PlacesHeld(), 0);
+    EXPECT_THAT(WhatIsHeld(), testing::Not(testing::IsEmpty()));
 
     ASSERT_TRUE(Await([] { return Clock().IsOffRestaurant(); }));
     Clock().FastNight();
-    EXPECT_EQ(PlacesHeld(), 0);
+    EXPECT_THAT(WhatIsHeld(), testing::IsEmpty());
     ASSERT_TRUE(Await([] { return Clock().hours == 5; }));
     EXPECT_EQ(Shown<Customer>(), nullptr);
 

@@ -3,9 +3,12 @@
 #include "agents/staff/Cleaner.h"
 #include "agents/staff/LobbyReception.h"
 #include "agents/staff/StaffStates.h"
+#include "agents/staff/Waiter.h"
+#include "engine/animation/Figure.h"
 #include "engine/gfx/Camera.h"
 #include "foundation/events/EventManager.h"
 #include "progression/outfits/SkinItemData.h"
+#include "progression/outfits/SkinManager.h"
 #include "world/managers/CleanManager.h"
 #include "world/managers/Dust.h"
 
@@ -18,6 +21,11 @@ protected:
     static bool IsIn(BaseStaff& worker) {
         return worker.StateMachine().isInState(State::Instance());
     }
+    void Tap(const BaseStaff& worker) {
+        Camera::Main()->node->Parent()->SetWorldPosition(worker.node->WorldPosition());
+        hand.Tap(Vec2(Camera::Main()->WorldToScreenPoint(worker.node->WorldPosition() + kUp)));
+    }
+
     static void Close() {
         Clock().hours = 0;
         EventManager::TriggerEvent(EventName::CloseRestaurant);
@@ -77,8 +85,7 @@ TEST_F(StaffTest, ASleeperWakesAtATapOrWhenSleepIsSkipped) {
     ASSERT_TRUE(Await(isAsleep));
     EXPECT_EQ(Director()._EmployeeSleeping.size(), 1u);
 
-    Camera::Main()->node->Parent()->SetWorldPosition(chef.node->WorldPosition());
-    hand.Tap(Vec2(Camera::Main()->WorldToScreenPoint(chef.node->WorldPosition() + kUp)));
+    Tap(chef);
     EXPECT_TRUE(chef.IsEnableStartWork());
     EXPECT_TRUE(Director()._EmployeeSleeping.empty());
 
@@ -86,6 +93,68 @@ TEST_F(StaffTest, ASleeperWakesAtATapOrWhenSleepIsSkipped) {
     Director().IsSkipSleep = true;
     Frames(1);
     EXPECT_FALSE(isAsleep());
+}
+
+TEST_F(StaffTest, AnIdleWaiterDozesFromTheSecondDayAndSleepsForTwoMinutes) {
+    Open({RoomID::Table1});
+    BaseStaff::PassedTutorialSleep();
+    Waiter& waiter = *Shown<Waiter>();
+    // Thousands of idle ticks, without the frames around them.
+    const auto dozesOff = [&] {
+        for (int step = 0; step < 500'000 && !IsIn<BaseStaffSleep>(waiter); ++step) waiter.Step();
+        return IsIn<BaseStaffSleep>(waiter);
+    };
+    EXPECT_FALSE(dozesOff());
+
+    Clock().dayInGame = 2;
+    ASSERT_TRUE(dozesOff());
+    Pass(119);
+    EXPECT_FALSE(waiter.IsEnableStartWork());
+    Pass(2);
+    EXPECT_TRUE(waiter.IsEnableStartWork());
+
+    ASSERT_TRUE(dozesOff());
+    Tap(waiter);
+    EXPECT_TRUE(waiter.IsEnableStartWork());
+}
+
+TEST_F(StaffTest, WakingACleanerPaysOnlyWhenItIsTapped) {
+    Open({RoomID::Clean});
+    Cleaner& cleaner = *Shown<Cleaner>();
+    const float cash = Player().GetCash();
+    const float pay = Room(RoomID::Clean).GetTotalMoneyEarn();
+
+    cleaner.StateMachine().ChangeState(BaseStaffSleep::Instance());
+    Tap(cleaner);
+    EXPECT_TRUE(cleaner.isFree);
+    EXPECT_FLOAT_EQ(Player().GetCash(), cash + pay);
+
+    cleaner.StateMachine().ChangeState(BaseStaffSleep::Instance());
+    Close();
+    Pass(1);
+    EXPECT_TRUE(IsIn<StaffOurRestaurant>(cleaner));
+    EXPECT_TRUE(Director()._EmployeeSleeping.empty());
+    EXPECT_FLOAT_EQ(Player().GetCash(), cash + pay);
+}
+
+TEST_F(StaffTest, OnlyTheChosenWorkerChangesIntoAnOutfitAndBack) {
+    Room(RoomID::Kitchen).OnHireStaff();
+    const std::vector<Chef*> chefs = Scenes::Root()->GetAllInChildren<Chef>();
+    const auto worn = [&](int chef) { return std::string(chefs.at(chef)->_WorkObj->Get<Figure>()->Worn("body")); };
+    const std::string plain = worn(0);
+    SkinManager& outfits = *Player().skinManager;
+    const SkinItem* outfit = outfits.GetListSkinConfigByStaffType(StaffID::Chef).back();
+
+    outfits.UpdateSkin(outfit->id, 1);
+    EventManager::TriggerEvent(EventName::UpdateStaffSuit, StaffID::Chef);
+    EXPECT_EQ(chefs[1]->_SkinUsing, outfit);
+    EXPECT_NE(worn(1), plain);
+    EXPECT_EQ(worn(0), plain);
+
+    outfits.UnUseSkin(1, StaffID::Chef);
+    EventManager::TriggerEvent(EventName::UpdateStaffSuit, StaffID::Chef);
+    EXPECT_EQ(chefs[1]->_SkinUsing, nullptr);
+    EXPECT_EQ(worn(1), plain);
 }
 
 TEST_F(StaffTest, ACleanerFinishesItsSpotBeforeGoingHomeAndIsBackInTheMorning) {

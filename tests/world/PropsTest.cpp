@@ -1,10 +1,13 @@
 #include "agents/cars/Car.h"
 #include "drive/Hand.h"
+#include "engine/animation/Animator.h"
 #include "engine/data/Assets.h"
 #include "engine/gfx/Camera.h"
+#include "engine/scene/Pool.h"
 #include "engine/scene/Template.h"
 #include "support/WorldTest.h"
 #include "ui/UIManager.h"
+#include "world/props/Door.h"
 #include "world/props/Parking.h"
 #include "world/props/Tip.h"
 
@@ -45,6 +48,18 @@ TEST_F(PropsTest, ATipPileShowsOnceThereAreTipsAndOpensTheirPanel) {
 
     Hand([this] { driver->Frame(); }).Tap(Vec2(Camera::Main()->WorldToScreenPoint(pile.node->WorldPosition() + kUp)));
     EXPECT_THAT(UIManager::instance->ShownPanels(), testing::Contains(UIPanelType::PanelTipProfit));
+}
+
+TEST_F(PropsTest, ADoorStaysOpenForAsLongAsSomebodyStandsInIt) {
+    Enter();
+    Director().IsPauseGame = true;
+    const Door& door = *Room(RoomID::Lobby).node->Find("Entrance")->GetInChildren<Door>();
+    Node* guest = GameEntityPool().Spawn("Customer", door.node->WorldPosition());
+    Wait(0.1);
+    EXPECT_FALSE(WaitUntil([&] { return door.animator->CurrentClip() != "open"; }, 5));
+
+    GameEntityPool().Despawn(guest);
+    EXPECT_TRUE(WaitUntil([&] { return door.animator->CurrentClip() == "shut"; }, 2));
 }
 
 TEST_F(PropsTest, OnlyBaysThatAreBoughtTakeACar) {

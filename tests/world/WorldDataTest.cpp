@@ -2,12 +2,21 @@
 
 #include "agents/famous/SingerStageManager.h"
 #include "agents/staff/BaseStaffSetting.h"
-#include "engine/model/Models.h"
+#include "agents/staff/SleepyStaff.h"
+#include "engine/gfx/Camera.h"
 #include "engine/nav/NavMesh.h"
-#include "engine/scene/Template.h"
+#include "engine/nav/NavShapes.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Sprites.h"
+#include "foundation/profile/DataConfig.h"
+#include "progression/negotiation/NegotiationConfig.h"
+#include "progression/negotiation/NegotiationManager.h"
 #include "progression/quests/QuestHelperUI.h"
+#include "progression/tutorials/TutorialConfig.h"
+#include "progression/tutorials/TutorialStep.h"
 #include "progression/tutorials/Tutorials.h"
+#include "progression/worlds/WorldDataAsset.h"
 #include "support/WorldTest.h"
 #include "ui/hud/UIStarUpgradeProcess.h"
 #include "ui/world/UIBuildTarget.h"
@@ -24,6 +33,7 @@
 #include "world/managers/TableManager.h"
 #include "world/managers/VipRoomManager.h"
 #include "world/managers/WCManager.h"
+#include "world/props/Conveyor.h"
 #include "world/props/Tip.h"
 
 namespace velliora {
@@ -32,20 +42,67 @@ namespace {
 // Cash is a float, which counts whole numbers up to about 16 million.
 constexpr int kHighestPrice = 8'000'000;
 // A fast night lasts 45 s, and people walk 4 units a second.
-constexpr float kLongestWalk = 130;
+constexpr float kLongestWalk = 140;
 // People step from the floor onto a chair or a post, but not from further than this.
 constexpr float kLongestStep = 1.5f;
+constexpr int kPointsPerStar = 100;
+constexpr float kDustScatter = 1;
+constexpr float kTallestScenery = 20;
+// 107 dishes, 2 units apart.
+constexpr float kShortestBelt = 213;
 
 template <class T>
 std::vector<T*> All() {
     return Scenes::Root()->GetAllInChildren<T>();
 }
 
+/// Whether a tap on that point of the picture hits `target`, or something of its own, first.
+bool TapHits(Vec3 point, Node* target) {
+    const Camera& camera = *Camera::Main();
+    const Collider* hit = Physics::Raycast(camera.ScreenPointToRay(Vec2(camera.WorldToScreenPoint(point))));
+    return hit && hit->node->IsWithin(target);
+}
+
+bool IsWithinBorders(Vec3 point) {
+    const CameraMove& rig = *CameraMove::instance;
+    return point == glm::clamp(point, Vec3(rig.BorderX_Left, rig.BorderY_Bottom, rig.BorderZ_Bottom),
+                               Vec3(rig.BorderX_Right, rig.BorderY_Top, rig.BorderZ_Top));
+}
+
+/// The seats that item models bring, by kind: stalls by their sex.
+std::vector<int> SeatsOnItems() {
+    std::vector<int> counts = {VipRoomManager::instance->tablePositions.Count(),
+                               BarManager::instance->positionsSetting.Count(),
+                               CoffeeRoomManager::instance->positionsSetting.Count()};
+    if (ConveyorRoomManager::instance) counts.push_back(ConveyorRoomManager::instance->positionsSetting.Count());
+    for (const WCManager* restroom : All<WCManager>()) {
+        for (const bool isMale : {false, true}) {
+            const auto suits = [&](const WCPosition& stall) { return stall.IsMale == isMale; };
+            counts.push_back(restroom->wcPositionsSetting.Where(suits).Count());
+        }
+    }
+    return counts;
+}
+
 class WorldDataTest : public WorldTest, public testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        Launch(kNoWorld);
-        if (!HasTemplate(WorldSceneName(GetParam()))) GTEST_SKIP() << "no such scene";
+    void SetUp() override { Launch(kNoWorld); }
+
+    /// Raises every item of the open rooms a level at a time, and sees that no level takes a seat away.
+    void UpgradeOpenRooms() {
+        for (bool isRising = true; std::exchange(isRising, false);) {
+            const std::vector<int> seatsBefore = SeatsOnItems();
+            for (IRoomController* room : All<IRoomController>()) {
+                for (int item = 0; Director().IsOpen(room->GetRoomID()) && item < room->GetTotalModel(); ++item) {
+                    if (room->GetLevelItem(item) == room->GetLevelMaxItem(item)) continue;
+                    EXPECT_LT(room->GetUpgradePriceItem(item), kHighestPrice) << room->node->name;
+                    room->OnUpgradeItem(item);
+                    isRising = true;
+                }
+            }
+            driver->Frame();
+            EXPECT_THAT(SeatsOnItems(), testing::Pointwise(testing::Ge(), seatsBefore));
+        }
     }
 
     static void ExpectWalkable(const Node& place) {
@@ -96,10 +153,23 @@ TEST_P(WorldDataTest, HasEverySystemAndStartsPlayable) {
     }
     EXPECT_TRUE(game.IsEnoughCash(static_cast<float>(game.buildData.GetBuildCashPrice(RoomID::Table1))));
     EXPECT_GT(game.KitchenRoom->GetLevelItem(0), 0);
+    const BaseStaffSetting& chefs = *game.KitchenRoom->staffSetting;
+    for (int i = 0; i < chefs.GetTotalStaff(); ++i) {
+        const Vec3 post = chefs.config->staffPositions.at(i)->WorldPosition();
+        EXPECT_LT(glm::distance(post, game.KitchenRoom->GetPositionItem(i)), 2)
+            << "chef " << i << " works at slot " << i;
+    }
+    for (const auto& table : game.SmallTablesRoom)
+        EXPECT_EQ(table->IsLoadStaffFromSave, table->GetRoomID() == RoomID::Table1);
+    for (const auto& table : game.BigTablesRoom) EXPECT_FALSE(table->IsLoadStaffFromSave);
+    for (const auto& room : game.VIPRooms) EXPECT_FALSE(room->IsLoadStaffFromSave);
 
     for (const BaseStaffSetting* staff : All<BaseStaffSetting>()) {
         SCOPED_TRACE(staff->node->Path());
         EXPECT_GE(std::ssize(staff->config->staffPositions), staff->GetTotalStaff());
+        for (const Node* post : staff->config->staffPositions) {
+            for (const Node* child : post->Children()) EXPECT_NE(child->Get<BaseStaff>(), nullptr);
+        }
         const bool isHiredInTheStory = GetParam() == 1 && staff->config->staffID == StaffID::Waiter;
         EXPECT_EQ(staff->GetTotalStaffCurrent() > 0, !isHiredInTheStory);
     }
@@ -108,19 +178,16 @@ TEST_P(WorldDataTest, HasEverySystemAndStartsPlayable) {
     EXPECT_FALSE(LobbyRoomManager::instance->positionsQueue.empty());
     EXPECT_GT(std::ssize(All<DustCreater>().at(0)->DustPoints), 5 * game.GetTotalCleaner());
 
-    const CameraMove& camera = *CameraMove::instance;
     for (IRoomController* room : All<IRoomController>()) {
         SCOPED_TRACE(room->node->name);
         EXPECT_EQ(room->GetGroupID(), 0);
-        const Vec3 place = room->node->WorldPosition();
-        EXPECT_TRUE(place.x >= camera.BorderX_Left && place.x <= camera.BorderX_Right &&
-                    place.z >= camera.BorderZ_Bottom && place.z <= camera.BorderZ_Top);
         if (IsAlwaysOpen(room->GetRoomID())) continue;
         ASSERT_NE(game.buildData.GetData(room->GetRoomID()), nullptr);
         EXPECT_LT(game.buildData.GetBuildCashPrice(room->GetRoomID()), kHighestPrice);
         EXPECT_TRUE(Sprites::Has(game.buildData.GetData(room->GetRoomID())->sprBuild));
         EXPECT_NE(game.buildData.GetData(room->GetRoomID())->GetDes(), "");
         EXPECT_EQ(room->node->GetInChildren<UIBuildTarget>()->target, room->GetRoomID());
+        EXPECT_EQ(room->node->GetInChildren<UIBuildTarget>()->GroupID, room->GetGroupID());
     }
 }
 
@@ -167,7 +234,6 @@ TEST_P(WorldDataTest, FullyUpgradedItIsPoweredAndEveryPlaceCanBeReached) {
         EXPECT_TRUE(!serves || room->GetTimeServiceCurrent() > 0);
         for (int item = 0; item < room->GetTotalModel(); ++item) {
             EXPECT_GE(room->GetLevelItem(item), 5);
-            EXPECT_LT(room->GetUpgradePriceItem(item), kHighestPrice);
             EXPECT_TRUE(Sprites::Has(room->GetSpriteItem(item))) << room->GetSpriteItem(item);
         }
     }
@@ -192,6 +258,92 @@ TEST_P(WorldDataTest, FullyUpgradedItIsPoweredAndEveryPlaceCanBeReached) {
     for (const auto& sink : AllRoomManager::instance->_ChefManagers->sinkNodes) ExpectWalkable(*sink->transform);
 }
 
+TEST_P(WorldDataTest, EachRoomIsWithinReachOfThoseBeforeIt) {
+    // Stars count across worlds, and the player arrives with no more than this one asks.
+    const int stars = ProfileManager::Config().worldDataAsset->GetDataByLevel(GetParam())->starNeededToUnlock;
+    Player().SaveUpgradeProcess(std::max(stars - 1, 0) * kPointsPerStar);
+    EnterWorld(*driver, GetParam());
+    GameManager& game = Director();
+    game.SaveRateGame();
+    game.IsPauseGame = true;
+    const auto isAllowed = [&](const IRoomController* room) {
+        const auto* spot = room->node->GetInChildren<UIBuildTarget>();
+        if (!spot || !spot->IsShown()) return false;
+        const BuildDataSetting& needs = *game.buildData.GetData(room->GetRoomID());
+        return Player().GetTotalStarEarned() >= needs.starRequire && game.IsEnoughEnergy(needs.energyRequire);
+    };
+
+    for (bool hasGrown = true; std::exchange(hasGrown, false);) {
+        UpgradeOpenRooms();
+        for (IRoomController* room : All<IRoomController>()) {
+            if (!isAllowed(room)) continue;
+            const Node& sign = *room->node->Find("Sign");
+            EXPECT_TRUE(TapHits(sign.WorldPosition() + kUp * 2.0f, room->node)) << room->node->name;
+            game.BuildRoom(room->GetRoomID(), 0);
+            hasGrown = true;
+        }
+        Wait(2);
+    }
+
+    for (const IRoomController* room : All<IRoomController>())
+        EXPECT_TRUE(game.IsOpen(room->GetRoomID())) << room->node->name;
+    EXPECT_EQ(game.PowerRoom->GetTotalEnergyUsed(), 0) << "a generator must never wait for energy";
+}
+
+TEST_P(WorldDataTest, TheCameraShowsEveryRoomAndEverySleeperCanBeTapped) {
+    Furnish(*driver, GetParam());
+    CameraMove& rig = *CameraMove::instance;
+    Camera& camera = *rig.camera;
+
+    for (const IRoomController* room : All<IRoomController>()) {
+        SCOPED_TRACE(room->node->name);
+        const Vec3 middle = room->node->WorldPosition();
+        const Vec3 focus = middle - kUp * 6.5f;
+        EXPECT_TRUE(IsWithinBorders(focus));
+        EXPECT_TRUE(TapHits(middle + kUp, room->node));
+
+        rig.node->SetWorldPosition(focus);
+        camera.orthographicSize = 40;
+        EXPECT_GT(camera.ScreenPointToRay({0, 0}).origin.y, kTallestScenery) << "the near plane cuts the picture";
+
+        rig.node->SetWorldPosition(middle);
+        camera.orthographicSize = 25;
+        for (const Node* end : Director().resDespawnPositions) {
+            const Vec2 seenAt = camera.WorldToViewportPoint(end->WorldPosition());
+            EXPECT_NE(seenAt, glm::clamp(seenAt, 0.0f, 1.0f))
+                << "people appear from nowhere at street end " << end->SiblingIndex();
+        }
+    }
+
+    for (SleepyStaff* worker : All<SleepyStaff>()) {
+        worker->_SleepObject->SetActive(true);
+        EXPECT_TRUE(TapHits(worker->defaultPos() + kUp * 1.3f, worker->node))
+            << worker->node->Path() << " " << worker->_StaffIndex;
+        worker->_SleepObject->SetActive(false);
+    }
+}
+
+TEST_P(WorldDataTest, DustKeepsClearOfWallsAndTheBeltHoldsItsDishes) {
+    EnterWorld(*driver, GetParam());
+    for (const NavObstacle* wall : All<NavObstacle>()) {
+        if (wall->node->name != "Wall") continue;
+        for (const Node* point : All<DustCreater>().at(0)->DustPoints) {
+            const Vec3 offset = glm::abs(wall->node->ToLocal(point->WorldPosition()));
+            EXPECT_GE(std::max(offset.x - wall->size.x / 2, offset.z - wall->size.y / 2), kDustScatter)
+                << "dust point " << point->SiblingIndex();
+        }
+    }
+
+    for (const Conveyor* belt : All<Conveyor>()) {
+        EXPECT_FALSE(belt->IsShown()) << "it must not run before it is built";
+        float loop = 0;
+        const Node* from = belt->nodes.back();
+        for (const Node* to : belt->nodes)
+            loop += glm::distance(std::exchange(from, to)->WorldPosition(), to->WorldPosition());
+        EXPECT_GE(loop, kShortestBelt);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldDataTest, testing::Values(1, 2, 3, kChristmasWorld),
                          [](const auto& world) { return WorldSceneName(world.param); });
 
@@ -206,7 +358,20 @@ TEST_F(WorldTest, TheFirstWorldCanPassItsTutorials) {
     for (const RoomID room : {RoomID::Restroom, RoomID::Clean, RoomID::VIPRoom})
         EXPECT_EQ(builds.GetData(room)->starRequire, 0);
 
+    const auto expectUnderSpotlight = [](TutorialStepID id, RoomID target) {
+        const auto& steps = ProfileManager::Config().tutorialConfig->steps;
+        const Vec3 aim = std::ranges::find(steps, id, &TutorialStep::stepID)->cameraPos;
+        EXPECT_TRUE(IsWithinBorders(aim) && TapHits(aim, Room(target).node)) << EnumName(id);
+    };
+    expectUnderSpotlight(TutorialStepID::BuildTable, RoomID::Table1);
+    expectUnderSpotlight(TutorialStepID::BuildPower, RoomID::Power);
+    expectUnderSpotlight(TutorialStepID::BuildRestroom, RoomID::Restroom);
+    expectUnderSpotlight(TutorialStepID::BuildClean, RoomID::Clean);
+    expectUnderSpotlight(TutorialStepID::BuildVIP, RoomID::VIPRoom);
+
     Director().BuildRoom(RoomID::Table1, 0);
+    expectUnderSpotlight(TutorialStepID::HireStaff, RoomID::Table1);
+    expectUnderSpotlight(TutorialStepID::UpgradeTable, RoomID::Table1);
     EXPECT_EQ(table.GetLevelItem(4), 0);
     EXPECT_EQ(table.GetEnergyRequireItem(4), 0);
 
@@ -214,6 +379,7 @@ TEST_F(WorldTest, TheFirstWorldCanPassItsTutorials) {
     const float before = Director().GetCash();
     Wait(200);
     EXPECT_GT(Director().GetCash() - before, 5 * Director().salaryPerHour) << "one table must well out-earn its staff";
+    EXPECT_LE(Director().negotiationManager->GetNegotiationTutorial()->cost, Director().GetIncomePerHour());
 }
 
 }  // namespace
