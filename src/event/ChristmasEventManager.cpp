@@ -62,6 +62,7 @@ void ChristmasEventManager::LoadData(EventID eventID) {
     _EventID = eventID;
     LoadRecord(kKey, *this);
     dayShowNotify = maxCutomerOffline = maxHoursOffline = 0;
+    totalCustomer = std::max(totalCustomer, 0);
     if (!DateTime::Parse(strStartDate)) strStartDate.clear();
     InitEvent();
     CheckEndedEvent();

@@ -3,6 +3,7 @@
 #include "engine/core/Find.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Fields.h"
+#include "foundation/art/Art.h"
 
 namespace velliora {
 
@@ -18,6 +19,10 @@ const EventData* EventDataAsset::GetEventData(EventID eventID) const {
 void EventDataAsset::LoadRewardChristmas() {
     const auto shipped = Assets::Load("data/events.json").As<EventDataAsset>();
     Events.at(0).missionCustomers = shipped.Events.at(0).missionCustomers;
+}
+
+std::string EventDataAsset::GetSpriteByName(std::string_view name) {
+    return FindSprite(name);
 }
 
 }  // namespace velliora

@@ -51,6 +51,8 @@ struct EventDataAsset {
     const EventData* GetEventData(EventID eventID) const;
     /// Puts the first event's customer missions back to those that the game ships with.
     void LoadRewardChristmas();
+    /// Empty when there is no such picture.
+    static std::string GetSpriteByName(std::string_view name);
 
     void Fields(auto& field) { field("Events", Events); }
 };

@@ -1,11 +1,15 @@
 #include "event/EventStaffDataAsset.h"
 
 #include "engine/core/Find.h"
+#include "engine/core/Log.h"
+#include "foundation/art/Art.h"
 
 namespace velliora {
 namespace {
 
 constexpr int kDescriptionText = 32;
+/// The figure that everybody shares; any other avatar is a model.
+constexpr const char* kBaseAvatar = "base";
 
 struct CharacterRow {
     int id;  ///< Also the text id of the name.
@@ -29,7 +33,7 @@ constexpr CharacterRow kCharacters[] = {
     {8, "Unit Pebble", "Unit_Pebble", 0, NormalMove::Wanderer, SpecialMove::Talk},
     {9, "Sentry Gray", "Sentry_Gray", 0, NormalMove::Wanderer, SpecialMove::Guard},
     {10, "Orrin Pike", "Iron_Bellows", 0, NormalMove::Thing, SpecialMove::Dance},
-    {11, "Santa", "Santa Claus", -1, NormalMove::GoToTable, SpecialMove::Gift, "base", "Santa Claus"},
+    {11, "Santa", "Santa Claus", -1, NormalMove::GoToTable, SpecialMove::Gift, kBaseAvatar, "Santa Claus"},
 };
 
 }  // namespace
@@ -61,6 +65,25 @@ void EventStaffDataAsset::AddNewChar(int id, int localizeId, std::string name, s
                            .specialMove = move,
                            .description = {},
                            .desLocalId = desId});
+}
+
+std::string EventStaffDataAsset::GetSpriteOnByName(std::string_view name) {
+    return FindSprite(name);
+}
+
+std::string EventStaffDataAsset::GetSpriteOffByName(std::string_view name) {
+    // A card that is not owned shows the same picture, as a silhouette.
+    return FindSprite(name);
+}
+
+std::string EventStaffDataAsset::GetMeshByName(std::string_view name) {
+    const std::string model = FindModel(name);
+    if (model.empty()) Log::Info("Not Found");
+    return model;
+}
+
+std::string EventStaffDataAsset::GetAvatarByName(std::string_view name) {
+    return name == kBaseAvatar ? kBaseAvatar : FindModel(name);
 }
 
 }  // namespace velliora

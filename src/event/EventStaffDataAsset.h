@@ -37,6 +37,11 @@ struct EventStaffDataAsset {
     EventStaffDataAsset();
 
     const SpecialCharacterInfo* GetEventStaffById(int id) const;
+    // Each is empty when there is no such art.
+    static std::string GetSpriteOnByName(std::string_view name);
+    static std::string GetSpriteOffByName(std::string_view name);
+    static std::string GetMeshByName(std::string_view name);
+    static std::string GetAvatarByName(std::string_view name);
     void AddNewChar(int id, int localizeId, std::string name, std::string iconName, std::string meshName, int world,
                     NormalMove nMove, SpecialMove move, int desId, std::string bAvtName, std::string wAvtName,
                     SkinType type);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/Find.h"
+#include "foundation/art/Art.h"
 
 namespace velliora {
 namespace {
@@ -226,6 +227,10 @@ ItemReward ShopData::GetItemRewardFromGift(const ItemPackage& item) const {
             return Item(item.type, item.amount, picture.sprite);
     }
     return Item(item.type, item.amount);
+}
+
+std::string ShopData::GetSpriteByName(std::string_view name) {
+    return FindSprite(name);
 }
 
 }  // namespace velliora

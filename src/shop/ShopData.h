@@ -38,6 +38,8 @@ public:
     const OfferData* GetResearcherPackByProductId(std::string_view id) const;
     /// A gift code's item as a reward, with a picture to suit its amount.
     ItemReward GetItemRewardFromGift(const ItemPackage& item) const;
+    /// Empty when there is no such picture.
+    static std::string GetSpriteByName(std::string_view name);
 
 private:
     void LoadChests();

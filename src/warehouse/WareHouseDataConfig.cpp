@@ -1,6 +1,7 @@
 #include "warehouse/WareHouseDataConfig.h"
 
 #include "engine/core/Random.h"
+#include "foundation/art/Art.h"
 
 namespace velliora {
 namespace {
@@ -61,6 +62,10 @@ const ItemReward& WareHouseDataConfig::GetWareHouseReward() const {
         roll -= row.persent;
     }
     return wareHouseRewards.at(wareHouseRewards.size() - 1).reward;
+}
+
+std::string WareHouseDataConfig::GetSpriteByName(std::string_view name) {
+    return FindSprite(name);
 }
 
 }  // namespace velliora

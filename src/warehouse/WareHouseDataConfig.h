@@ -48,6 +48,8 @@ struct WareHouseDataConfig {
 
     /// Draws a row by weight. What the weights leave short of 100 goes to the last row.
     const ItemReward& GetWareHouseReward() const;
+    /// Empty when there is no such picture.
+    static std::string GetSpriteByName(std::string_view name);
 
     void Fields(auto& field) { field("wareHouseRewards", wareHouseRewards); }
 };

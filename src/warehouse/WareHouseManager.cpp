@@ -63,6 +63,7 @@ void WareHouseManager::MendRecord() {
         save.countCreate = std::clamp(save.countCreate, 0, countCreateMax);
     }
     wareHouseChest = std::max(wareHouseChest, 0);
+    currentEnergy = std::max(currentEnergy, 0);
 }
 
 void WareHouseManager::RefillForTimeAway() {

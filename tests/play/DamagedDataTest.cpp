@@ -113,6 +113,17 @@ protected:
         ASSERT_TRUE(file.Flush());
     }
 
+    /// Nothing is so far out of its range that play could not bring it back.
+    static void ExpectRoomToGrow() {
+        EXPECT_TRUE(Player().IsWolrdUnlocked(kFirstWorld));
+        EXPECT_GE(Player().GetCash(), 0);
+        for (const int count :
+             {Player().GetGem(), Player().GetResearchValue(), Player().ResourceSave.countRewardRank,
+              Player().cardManager->GetExtraHour_OfflineTimeCardIAP(), Player().christmasEventManager->totalCustomer}) {
+            EXPECT_GE(count, 0);
+        }
+    }
+
     /// `victim` is the one record that may have lost something.
     void ExpectPlayable(std::string_view victim = "none") {
         Launch();
@@ -120,7 +131,7 @@ protected:
         Wait(2);
         OpenEveryPanel();
         ExpectClockRuns();
-        EXPECT_TRUE(Player().IsWolrdUnlocked(kFirstWorld));
+        ExpectRoomToGrow();
         Player().SaveData();
         for (const Record& record : kRecords) {
             EXPECT_TRUE(victim.starts_with(record.key) || record.isIntact(world)) << record.key;
@@ -142,7 +153,7 @@ std::vector<Victim> EveryRecord() {
     for (const DamagedData::Record& record : DamagedData::kRecords) {
         if (record.key != std::string_view("RoomSave_")) victims.push_back({record.key});
     }
-    for (const int world : {1}) victims.push_back({"RoomSave_" + std::to_string(world), world});
+    for (const int world : {1, 2, 3, kChristmasWorld}) victims.push_back({"RoomSave_" + std::to_string(world), world});
     return victims;
 }
 

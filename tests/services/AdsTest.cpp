@@ -233,6 +233,20 @@ TEST_F(Ads, UnitIdsTakeTurnsAfterFailuresAndStartOverAfterASuccess) {
     EXPECT_THAT(idAfterLoad(false), testing::EndsWith("high"));
 }
 
+TEST_F(Ads, ConsentStartsTheSdkOnlyOnceItIsKnown) {
+    services.GetAdNetwork().adapters = {{"Late", false}};
+    Boot(ADMOB);
+    services.GetAdNetwork().adapters = {{"Late", true}};
+    for (const bool failing : {true, false}) {
+        services.GetAdNetwork().failing = failing;
+        Scenes::Find<AdmobMediationController>()->InitConsent();
+        Frames(2);
+        services.GetAdNetwork().failing = false;
+        Frames(10);
+        EXPECT_EQ(Policy().IsRewardVideoLoaded(), !failing);
+    }
+}
+
 TEST_F(Ads, ThreeFailedShowsPassTheTurnToTheNextBackEnd) {
     Boot(MAX);
     AdsConfig& config = Policy().m_InterstitialAdsConfig;

@@ -14,6 +14,7 @@
 #include "progression/rewards/DailyRewardsManager.h"
 #include "progression/rewards/RewardRoomManager.h"
 #include "shop/store/PurchaseLedger.h"
+#include "ui/TutorialHints.h"
 #include "ui/UIManager.h"
 #include "warehouse/WareHouseManager.h"
 
@@ -87,8 +88,9 @@ void VeteranTest::OpenEveryPanel() {
         ui.CloseAllPopup();
     };
     look();
-    for (const auto show : kPanels) {
+    for (const auto& show : kPanels) {
         (ui.*show)();
+        EXPECT_TRUE(TutorialHints::IsShown() || !ui.ShownPanels().empty()) << "panel " << &show - kPanels;
         look();
     }
     for (const RoomID room : {RoomID::Lobby, RoomID::Kitchen, RoomID::Table1}) {

@@ -93,6 +93,7 @@ void CardManager::LoadData() {
     FitToCatalogue(ownedCards, NormalCards());
     FitToCatalogue(ownedChars, characterCards);
     std::erase_if(ownerCardIAP_ID, [this](int id) { return !GetCardIAPByID(id); });
+    bonusOfflineTimeIAP = std::max(bonusOfflineTimeIAP, 0);
     GetFinanceRate();
 }
 

@@ -1,5 +1,7 @@
 #include "progression/outfits/SkinItemData.h"
 
+#include "foundation/art/Art.h"
+
 namespace velliora {
 
 SkinItemData::SkinItemData() {
@@ -71,6 +73,14 @@ SkinItemData::SkinItemData() {
         {13, Barista, "Michal", "Barista_VIP", "Coffee_Staff_VIP", PremiumSuit, 0, Crazy, 80, 80, 50, 50},
         {6, Barista, "Simonis", "Barista_SVIP", "Coffee_Staff_SVIP", GoldenSuit, 0, Crazy, 100, 100, 60, 60},
     };
+}
+
+std::string SkinItemData::GetSpriteByName(std::string_view name) {
+    return FindSprite(name);
+}
+
+std::string SkinItemData::GetMeshByName(std::string_view name) {
+    return FindModel(name);
 }
 
 }  // namespace velliora

@@ -37,6 +37,9 @@ struct SkinItemData {
     std::vector<SkinItem> AllSkins;
 
     SkinItemData();
+    // Each is empty when there is no such art.
+    static std::string GetSpriteByName(std::string_view name);
+    static std::string GetMeshByName(std::string_view name);
 };
 
 }  // namespace velliora

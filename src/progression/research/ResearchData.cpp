@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Find.h"
+#include "foundation/art/Art.h"
 
 namespace velliora {
 namespace {
@@ -157,6 +158,14 @@ std::vector<const Research*> ResearchData::GetFamily(ResearchType type) const {
         }
     }
     return family;
+}
+
+std::string ResearchData::GetSpriteByName(std::string_view name) {
+    return FindSprite(std::string(kArtPrefix).append(name));
+}
+
+std::string ResearchData::GetObjFoodByName(std::string_view name) {
+    return FindModel(std::string(kArtPrefix).append(name));
 }
 
 }  // namespace velliora

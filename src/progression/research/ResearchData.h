@@ -53,6 +53,9 @@ struct ResearchData {
     const std::vector<Research>* GetGroupResearch(GroupResearchName name) const;
     /// Every recipe of a family, in catalogue order.
     std::vector<const Research*> GetFamily(ResearchType type) const;
+    // The art of a key of the recipe table, such as "Hot_dog"; empty when there is none.
+    static std::string GetSpriteByName(std::string_view name);
+    static std::string GetObjFoodByName(std::string_view name);
 };
 
 }  // namespace velliora

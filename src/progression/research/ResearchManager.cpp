@@ -62,6 +62,9 @@ void ResearchManager::LoadData() {
     ResetFreeAdsCustomer();
     LoadRecord(kKey, *this);
     DropUnknownRecipes();
+    researchValue = std::max(researchValue, 0);
+    rvs = std::clamp(rvs, 0, kPackBonusParts - 1);
+    Free_Customer_Ads_Watched = std::clamp(Free_Customer_Ads_Watched, 0, kPaidClaimsPerDay);
     onResearch = !currentResearchs.empty();
     maxResearchCount = 1 + PackCount();
     UnlockForOldUser();
