@@ -49,6 +49,10 @@ void UIPanelEvent::OnCreate() {
     btnClose->clicked.Connect(this, &UIPanelEvent::OnClose);
 }
 
+void UIPanelEvent::OnShown() {
+    eventCardPanel->LoadDataToUI();
+}
+
 void UIPanelEvent::OnFirstFrame() {
     SettingPanel();
 }

@@ -39,6 +39,7 @@ public:
 
     void Bind(FieldReader& field) override;
     void OnCreate() override;
+    void OnShown() override;
     void OnFirstFrame() override;
     void Step() override;
 
