@@ -1,7 +1,5 @@
 // Whole days in a furnished world, with a player who meddles at random moments.
-// VELLIORA_SOAK_DAYS and VELLIORA_SOAK_SEED make a longer or another run.
-
-#include <cstdlib>
+// VELLIORA_SOAK_DAYS and VELLIORA_SEED make a longer or another run.
 
 #include "agents/customer/Customer.h"
 #include "agents/staff/BaseStaffSetting.h"
@@ -11,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
 #include "progression/boosts/AdBoostManager.h"
+#include "support/Environment.h"
 #include "support/Occupancy.h"
 #include "support/WorldTest.h"
 #include "ui/UIManager.h"
@@ -25,11 +24,6 @@ constexpr float kLongestQuietSeconds = 12;
 constexpr double kLowestShare = 0.7;
 constexpr double kHighestShare = 1.5;
 
-int FromEnvironment(const char* name, int otherwise) {
-    const char* text = std::getenv(name);
-    return text ? ParseInt(text).value() : otherwise;
-}
-
 template <class T>
 std::vector<T*> All() {
     return Scenes::Root()->GetAllInChildren<T>();
@@ -38,7 +32,7 @@ std::vector<T*> All() {
 class SoakTest : public WorldTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        options.seed = FromEnvironment("VELLIORA_SOAK_SEED", 1);
+        options.seed = FromEnvironment("VELLIORA_SEED", 1);
         Launch(kNoWorld);
         Furnish(*driver, GetParam());
         Player().ResourceSave.SetRemoveAds(true);
