@@ -1,6 +1,8 @@
 #include "progression/tutorials/UIFocusBlocker.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Scripting.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 
 namespace velliora {
@@ -51,6 +53,8 @@ void UIFocusBlocker::LateStep() {
 }
 
 void UIFocusBlocker::Arrange() {
+    // In a wide window there are buttons beside the canvas's column.
+    node->Get<Rect>()->SetWidth(Input::ScreenSize().x / Canvas::ScaleFactor());
     if (target) centre = Vec2(target->WorldCenter());
     const Vec2 hole = CMask->PositionAt(Vec3(centre, 0));
     const auto side = static_cast<float>(sizeCMask);
@@ -78,11 +82,12 @@ void UIFocusBlocker::Frame::Surround(Vec2 middle, Vec2 size) const {
     const Vec2 margin = (T->node->Parent()->Get<Rect>()->Size() - size) / 2.0f;
     const Vec2 before = glm::max(margin + middle, 0.0f);
     const Vec2 after = glm::max(margin - middle, 0.0f);
-    L->SetWidth(before.x);
-    R->SetWidth(after.x);
-    T->SetSize({size.x, after.y});
-    B->SetSize({size.x, before.y});
-    for (Rect* strip : {&*T, &*B}) strip->SetPosition({margin.x + middle.x, 0});
+    // The sides are the short ones: a box as tall as the canvas would run on to the screen's edge, over the hole.
+    T->SetHeight(after.y);
+    B->SetHeight(before.y);
+    L->SetSize({before.x, size.y});
+    R->SetSize({after.x, size.y});
+    for (Rect* side : {&*L, &*R}) side->SetPosition({0, middle.y});
 }
 
 }  // namespace velliora

@@ -82,7 +82,8 @@ void UITabStaff::ShowHired() {
 void UITabStaff::Step() {
     if (secondsShown >= kTutorialWindowSeconds) return;
     secondsShown += Time::Delta();
-    if (isShowTut || !TutorialHints::IsAt(TutorialStepID::HireStaff)) return;
+    // A quick player is back from hiring before the window is over.
+    if (isShowTut || totalStaffCurrent > 0 || !TutorialHints::IsAt(TutorialStepID::HireStaff)) return;
     isShowTut = true;
     TutorialHints::PointAt(*btnHire);
 }

@@ -14,6 +14,7 @@
 #include "progression/rewards/DailyRewardsManager.h"
 #include "progression/worlds/WorldDataAsset.h"
 #include "progression_ui/cards/CardLook.h"
+#include "progression_ui/research/ResearchSlot.h"
 #include "progression_ui/research/ResearchTab.h"
 #include "ui/UIManager.h"
 #include "ui/panels/WorldInfoItem.h"
@@ -95,15 +96,16 @@ bool StartResearch(Controls& controls) {
     const Research* recipe = NextRecipe();
     if (!recipe || !Player().researchManager->IsEnoughResearchValue(recipe->researchName)) return false;
     if (!OpenPanel(controls, "btnTech")) return true;
-    const std::string name = EnumName(recipe->researchName);
+    const std::vector<ResearchSlot*> slots = All<ResearchSlot>();
+    const auto slot = std::ranges::find(slots, recipe->researchName, &ResearchSlot::researchName);
+    if (slot == slots.end()) return true;
     for (const ResearchTab* tab : All<ResearchTab>()) {
-        if (Hand::FindShown(name).empty() && controls.Press(tab->node)) controls.Wait(kOpeningSeconds);
+        if (!(*slot)->IsShown() && controls.Press(tab->node)) controls.Wait(kOpeningSeconds);
     }
-    const std::vector<Node*> slots = Hand::FindShown(name);
-    if (slots.empty() || !controls.Press(slots.front()->Find("btnTechSlot"))) return true;
+    if (!controls.Press((*slot)->node)) return true;
     const bool isNew = Player().researchManager->GetLevelByName(recipe->researchName) == 0;
     if (!controls.Press(isNew ? "btnImprove" : "btnUpgrade")) return true;
-    Log::Info("play {:.0f} s: researched {}", Time::UnscaledNow(), name);
+    Log::Info("play {:.0f} s: researched {}", Time::UnscaledNow(), EnumName(recipe->researchName));
     return true;
 }
 

@@ -1,0 +1,137 @@
+#include <map>
+
+#include "drive/play/Bot.h"
+#include "engine/core/Find.h"
+#include "progression/negotiation/NegotiationManager.h"
+#include "progression/tutorials/TutorialConfig.h"
+#include "progression/tutorials/Tutorials.h"
+#include "progression/tutorials/UIFocusBlocker.h"
+#include "support/WorldTest.h"
+
+namespace velliora {
+namespace {
+
+using enum TutorialStepID;
+
+/// A new player, from an empty save.
+class TutorialTest : public WorldTest {
+protected:
+    static constexpr double kHour = 3600;
+
+    static std::vector<std::string> Pending() {
+        std::vector<std::string> names;
+        for (const TutorialStep* step : ProfileManager::Config().tutorialConfig->GetTutorialSteps())
+            names.push_back(EnumName(step->stepID));
+        return names;
+    }
+    static TutorialStepID Shown() {
+        return Tutorials::instance && Tutorials::instance->IsShow ? Tutorials::instance->GetTutorialStep() : None;
+    }
+    static bool IsSpotlit() { return Tutorials::instance && Tutorials::instance->blocker->IsShown(); }
+    static bool IsLed() { return Tutorials::instance && Tutorials::instance->IsShow; }
+    static bool IsThrough() {
+        return Tutorials::instance && !Tutorials::instance->IsActiveOnScene() && Pending().empty();
+    }
+
+    /// Plays until the condition holds, doing `between` after each of the player's moves.
+    bool PlayUntil(auto condition, double seconds, const std::function<void()>& between = {}) {
+        const DateTime end = DateTime::Now() + TimeSpan::FromSeconds(seconds);
+        Bot bot(*driver, [this] { Watch(); });
+        while (!condition() && DateTime::Now() < end) {
+            bot.Act();
+            if (between) between();
+        }
+        return condition();
+    }
+    /// Spares the hours of saving up, though not before the story is over.
+    static void Subsidise() {
+        if (!Tutorials::instance || Tutorials::instance->IsShow || Director().GetTotalWaiter() == 0) return;
+        // The player moves on as soon as the next world opens, so that has to come last.
+        const bool isOnlyTravelLeft = Pending().size() <= 1;
+        if (!isOnlyTravelLeft && Player().GetTotalStarEarned() > TutorialStep::StarsForNextWorld() / 3) return;
+        if (Player().GetCash() < (isOnlyTravelLeft ? 1'000'000 : 30'000))
+            Player().AddCash(50 + Player().GetCash() / 10);
+    }
+
+    std::map<TutorialStepID, int> timesShown;
+    std::map<TutorialStepID, int> spotlights;  ///< Taps on one.
+
+private:
+    void Watch() {
+        // The first contract is a lesson with no step of its own.
+        const bool isNew = std::exchange(lastShown, Shown()) != Shown() && Contains(Pending(), EnumName(Shown()));
+        if (isNew) ++timesShown[Shown()];
+        if (std::exchange(wasSpotlit, IsSpotlit()) && Input::PointerUp()) ++spotlights[Shown()];
+    }
+
+    TutorialStepID lastShown = None;
+    bool wasSpotlit = false;
+};
+
+TEST_F(TutorialTest, ANewPlayerIsLedThroughTheStoryAndEveryStepOnce) {
+    Launch();
+    ASSERT_TRUE(PlayUntil(IsThrough, 5 * kHour)) << Run("state") << testing::PrintToString(Pending());
+
+    EXPECT_TRUE(Tutorials::instance->IsPassedStory());
+    EXPECT_TRUE(Player().GetNegotiationManager().IsPassTutorial);
+    for (const TutorialStep& step : ProfileManager::Config().tutorialConfig->steps) {
+        EXPECT_EQ(timesShown[step.stepID], 1) << EnumName(step.stepID);
+    }
+}
+
+class TutorialWindowTest : public TutorialTest, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(TutorialWindowTest, EverySpotlightIsOnItsTarget) {
+    options.width = GetParam().x;
+    options.height = GetParam().y;
+    Launch();
+    EXPECT_TRUE(PlayUntil(IsThrough, 2 * kHour, Subsidise)) << Run("state") << testing::PrintToString(Pending());
+}
+
+INSTANTIATE_TEST_SUITE_P(TallAndWide, TutorialWindowTest,
+                         testing::Values(glm::ivec2(540, 1260), glm::ivec2(1280, 720)));
+
+class TutorialMischiefTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialMischiefTest, StrayTapsNeverStrandThePlayer) {
+    options.seed = GetParam();
+    Launch();
+    const auto stray = [this] {
+        Subsidise();
+        if (Tutorials::instance && Tutorials::instance->IsActiveOnScene()) Run("monkey 0.6");
+    };
+    EXPECT_TRUE(PlayUntil(IsThrough, kHour, stray)) << Run("state") << testing::PrintToString(Pending());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialMischiefTest, testing::Values(2, 12));
+
+// Each step is left once in its lines, once at its first spotlight, once at its second, and so on until it is done.
+TEST_F(TutorialTest, AQuitAtAnyPointOfAnyStepLosesNothing) {
+    Launch();
+    std::map<TutorialStepID, int> quits;
+    for (int launches = 0; !IsThrough(); ++launches) {
+        ASSERT_LT(launches, 100);
+        spotlights.clear();
+        const auto isFurther = [&] { return IsLed() && spotlights[Shown()] >= quits[Shown()]; };
+        ASSERT_TRUE(PlayUntil([&] { return IsThrough() || isFurther(); }, kHour, Subsidise))
+            << Run("state") << testing::PrintToString(Pending());
+        ++quits[Shown()];
+        Relaunch(launches % 2 == 0 ? 5 : 600);
+    }
+    EXPECT_GE(quits.size(), ProfileManager::Config().tutorialConfig->steps.size());
+}
+
+TEST_F(TutorialTest, ClosingTimeCutsTheWakeUpStepShort) {
+    Launch();
+    ASSERT_TRUE(PlayUntil([] { return Shown() == WakeupStaff; }, kHour, Subsidise));
+    ASSERT_TRUE(Tutorials::instance->IsBlockInput);
+
+    Director().CloseRestaurant();
+    EXPECT_THAT(Pending(), testing::Not(testing::Contains("WakeupStaff")));
+    EXPECT_FALSE(Tutorials::instance->IsBlockInput);
+    EXPECT_TRUE(Hand::FindShown("characterTutGr").empty());
+    EXPECT_FALSE(WaitUntil([] { return Tutorials::instance->GetTutorialStep() == WakeupStaff && IsSpotlit(); }, 20));
+}
+
+}  // namespace
+}  // namespace velliora
