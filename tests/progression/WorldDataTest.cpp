@@ -4,9 +4,9 @@
 namespace velliora {
 namespace {
 
-using WorldDataTest = ProfileTest;
+using WorldTableTest = ProfileTest;
 
-TEST_F(WorldDataTest, EveryWorldIsDescribedAndLaterOnesNeedMoreStars) {
+TEST_F(WorldTableTest, EveryWorldIsDescribedAndLaterOnesNeedMoreStars) {
     const WorldDataAsset& worlds = *Config().worldDataAsset;
     for (const int id : {1, 2, 3, kChristmasWorld}) {
         const WorldBaseData* world = worlds.GetDataByLevel(id);

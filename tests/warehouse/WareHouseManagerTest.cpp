@@ -9,9 +9,9 @@ namespace {
 
 using enum WareHouseMaterialType;
 
-class WareHouseTest : public ProfileTest {
+class WareHouseManagerTest : public ProfileTest {
 protected:
-    WareHouseTest() { Frames(1); }
+    WareHouseManagerTest() { Frames(1); }
 
     static WareHouseManager& Stock() { return *Player().wareHouseManager; }
     static void Use(int energy) {
@@ -19,7 +19,7 @@ protected:
     }
 };
 
-TEST_F(WareHouseTest, ChestsFollowTheirWeights) {
+TEST_F(WareHouseManagerTest, ChestsFollowTheirWeights) {
     constexpr int kDraws = 5000;
     const WareHouseDataConfig& data = *Config().wareHouseDataConfig;
     std::map<ItemType, int> drawn;
@@ -31,7 +31,7 @@ TEST_F(WareHouseTest, ChestsFollowTheirWeights) {
     EXPECT_FALSE(data.GetWareHouseMaterial(Candy, 6));
 }
 
-TEST_F(WareHouseTest, EnergyRefillsByOneWhileRunningAndCatchesUpOnLoad) {
+TEST_F(WareHouseManagerTest, EnergyRefillsByOneWhileRunningAndCatchesUpOnLoad) {
     EXPECT_EQ(Stock().currentEnergy, 30);
     Use(11);
     Skip(179);
@@ -50,7 +50,7 @@ TEST_F(WareHouseTest, EnergyRefillsByOneWhileRunningAndCatchesUpOnLoad) {
     EXPECT_EQ(Stock().currentEnergy, 30);
 }
 
-TEST_F(WareHouseTest, BoughtEnergyStaysAboveTheCapUntilItIsUsed) {
+TEST_F(WareHouseManagerTest, BoughtEnergyStaysAboveTheCapUntilItIsUsed) {
     Stock().ChangeCurrentEnergy(5, true);
     Restart();
     EXPECT_EQ(Stock().currentEnergy, 35);
@@ -62,7 +62,7 @@ TEST_F(WareHouseTest, BoughtEnergyStaysAboveTheCapUntilItIsUsed) {
     EXPECT_NE(Stock().targetTimeAddEnergy, "");
 }
 
-TEST_F(WareHouseTest, MergesAndCooldownsAreWrittenAtOnce) {
+TEST_F(WareHouseManagerTest, MergesAndCooldownsAreWrittenAtOnce) {
     now = *DateTime::Parse("2030-01-07T13:00:00");
     for (const auto kind : {Candy, Melon, Melon}) Stock().AddWareHouseMaterialSaves(kind, 1);
     Stock().LevelUpWareHouseMaterial(Melon, 1);
@@ -83,7 +83,7 @@ TEST_F(WareHouseTest, MergesAndCooldownsAreWrittenAtOnce) {
     EXPECT_EQ(Stock().GetCountCreate(Melon), 0);
 }
 
-TEST_F(WareHouseTest, ADamagedRecordIsMended) {
+TEST_F(WareHouseManagerTest, ADamagedRecordIsMended) {
     ReloadWith("WareHouseManager", R"({"wareHouseMaterialSaves":[{"wareHouseMaterialType":7},{"level":2},
         {"wareHouseMaterialType":3,"level":9}],"sushiCreateSave":{"strTimeTarget":"?","countCreate":0},
         "currentEnergy":4,"targetTimeAddEnergy":"?"})");
