@@ -7,6 +7,9 @@
 #include "progression/boosts/AdBoostManager.h"
 #include "progression/negotiation/NegotiationConfig.h"
 #include "progression/negotiation/NegotiationManager.h"
+#include "support/WorldTest.h"
+#include "ui/UIManager.h"
+#include "world/CameraMove.h"
 #include "world/managers/ManagerRoom.h"
 #include "world/managers/VipRoomManager.h"
 #include "world/positions/Positions.h"
@@ -83,6 +86,22 @@ TEST_F(FamousCustomerTest, TheSingerComesByCarSingsAndLeavesWithTheBoost) {
 
     boostSeconds = 0;
     EXPECT_TRUE(Await(HasEveryoneLeft));
+}
+
+TEST_F(WorldTest, AnOfferThatIsSweptAwayUnansweredComesBack) {
+    EnterFurnished();
+    Director().SpawnFamousCar()->IsAssistantKOLCar();
+    const auto isOffered = [] { return Hand::FindReachable("PanelNegotiation/btnDeny") != nullptr; };
+    ASSERT_TRUE(WaitUntil([] { return UIManager::instance->isHasPopupOnScene; }, 60));
+
+    UIManager::instance->CloseAllPopup();
+    ASSERT_TRUE(WaitUntil(isOffered, 5));
+    Wait(0.5);
+    Run("tap PanelNegotiation/btnDeny");
+
+    EXPECT_FALSE(Director().isNegotitationRunning);
+    EXPECT_FALSE(CameraMove::instance->isFollowTarget);
+    EXPECT_FALSE(WaitUntil(isOffered, 5));
 }
 
 }  // namespace

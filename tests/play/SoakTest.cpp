@@ -11,6 +11,7 @@
 #include "progression/boosts/AdBoostManager.h"
 #include "support/Environment.h"
 #include "support/Occupancy.h"
+#include "support/SceneSearch.h"
 #include "support/WorldTest.h"
 #include "ui/UIManager.h"
 #include "world/props/Door.h"
@@ -21,13 +22,8 @@ namespace {
 constexpr int kDays = 3;
 constexpr float kLongestQuietSeconds = 12;
 /// How far a day's takings may stray from the first day's, which starts short-handed.
-constexpr double kLowestShare = 0.7;
-constexpr double kHighestShare = 1.5;
-
-template <class T>
-std::vector<T*> All() {
-    return Scenes::Root()->GetAllInChildren<T>();
-}
+constexpr double kLowestShare = 0.75;
+constexpr double kHighestShare = 1.4;
 
 class SoakTest : public WorldTest, public testing::WithParamInterface<int> {
 protected:

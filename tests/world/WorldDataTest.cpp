@@ -17,6 +17,7 @@
 #include "progression/tutorials/TutorialStep.h"
 #include "progression/tutorials/Tutorials.h"
 #include "progression/worlds/WorldDataAsset.h"
+#include "support/SceneSearch.h"
 #include "support/WorldTest.h"
 #include "ui/hud/UIStarUpgradeProcess.h"
 #include "ui/world/UIBuildTarget.h"
@@ -50,11 +51,6 @@ constexpr float kDustScatter = 1;
 constexpr float kTallestScenery = 20;
 // 107 dishes, 2 units apart.
 constexpr float kShortestBelt = 213;
-
-template <class T>
-std::vector<T*> All() {
-    return Scenes::Root()->GetAllInChildren<T>();
-}
 
 /// Whether a tap on that point of the picture hits `target`, or something of its own, first.
 bool TapHits(Vec3 point, Node* target) {

@@ -50,11 +50,7 @@ Node* Waiter::CreatFood(int id, Node* parent) {
 }
 
 void Waiter::LoadFood() {
-    if (currentFood) currentFood->SetActive(false);
-    Ref<Node>& dish = foodDic[servingTable->CurrentFoodID];
-    if (!dish) dish = CreatFood(servingTable->CurrentFoodID, foodOnHand);
-    currentFood = dish;
-    if (currentFood) currentFood->SetActive(true);
+    tray.Show(servingTable->CurrentFoodID, *foodOnHand, CreatFood);
 }
 
 void Waiter::SetCarrying(bool isCarrying) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "agents/staff/SleepyStaff.h"
+#include "world/positions/DishStand.h"
 
 namespace velliora {
 
@@ -42,8 +42,7 @@ private:
     void Serve();
 
     Ref<Node> foodOnHand;
-    Ref<Node> currentFood;
-    std::map<int, Ref<Node>> foodDic;
+    DishStand tray;
     float deltaTime = 0;  ///< Seconds at the seat.
     float deltaTimeIdle = 0;
 };

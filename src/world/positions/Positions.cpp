@@ -38,16 +38,11 @@ Vec3 DiningPosition::Spot() const {
 
 void DiningPosition::OnStopUseFood() {
     customer = nullptr;
-    if (currentFood) currentFood->SetActive(false);
+    dishes.Hide();
 }
 
-void DiningPosition::ShowDish(int foodID, const std::function<Node*(int, Node*)>& createFood) {
-    if (!foodOnTable) return;
-    if (currentFood) currentFood->SetActive(false);
-    Ref<Node>& dish = foodDic[foodID];
-    if (!dish) dish = createFood(foodID, foodOnTable);
-    currentFood = dish;
-    if (currentFood) currentFood->SetActive(true);
+void DiningPosition::ShowDish(int foodID, const DishStand::Cook& createFood) {
+    if (foodOnTable) dishes.Show(foodID, *foodOnTable, createFood);
 }
 
 TablePosition::TablePosition(Node& chair)

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <map>
-
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "world/positions/DishStand.h"
 #include "world/rooms/RoomID.h"
 
 namespace velliora {
@@ -62,12 +60,10 @@ struct DiningPosition {
     Ref<Node> foodOnTable;
 
 protected:
-    /// Shows that dish alone, making it the first time that this seat needs it.
-    void ShowDish(int foodID, const std::function<Node*(int, Node*)>& createFood);
+    void ShowDish(int foodID, const DishStand::Cook& createFood);
 
 private:
-    std::map<int, Ref<Node>> foodDic;
-    Ref<Node> currentFood;
+    DishStand dishes;
 };
 
 /// A seat at a table or in a VIP room. Its node also has the descendants "out" and "server".
