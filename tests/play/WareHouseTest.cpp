@@ -11,7 +11,7 @@ namespace {
 using enum WareHouseMaterialType;
 using testing::ElementsAre;
 
-class WareHouseTest : public PanelTest {
+class WareHouseBoardTest : public PanelTest {
 protected:
     void Open(std::vector<WareHouseMaterialSave> items = {}) {
         Enter();
@@ -47,7 +47,7 @@ protected:
     Hand hand{[this] { driver->Frame(); }};
 };
 
-TEST_F(WareHouseTest, ItemsMergeSwapMoveAndSellAndOutliveAKill) {
+TEST_F(WareHouseBoardTest, ItemsMergeSwapMoveAndSellAndOutliveAKill) {
     Open({{Melon, 3}, {Biscuit, 3}, {Melon, 3}, {Sushi, 1}});
     Drag(0, 1);
     EXPECT_THAT(Board(5), ElementsAre("Biscuit3", "Melon3", "Melon3", "Sushi1", ""));
@@ -69,7 +69,7 @@ TEST_F(WareHouseTest, ItemsMergeSwapMoveAndSellAndOutliveAKill) {
     EXPECT_THAT(Board(4), ElementsAre("Melon4", "Sushi1", "Candy1", ""));
 }
 
-TEST_F(WareHouseTest, ADraggedItemStaysUnderTheFinger) {
+TEST_F(WareHouseBoardTest, ADraggedItemStaysUnderTheFinger) {
     Open({{Melon, 1}});
     const Node& item = *Hand::FindShown("board/item0").at(0);
     const Vec2 grip{9, -7};
@@ -84,7 +84,7 @@ TEST_F(WareHouseTest, ADraggedItemStaysUnderTheFinger) {
     EXPECT_GT(held, 3);
 }
 
-TEST_F(WareHouseTest, CreatingStopsAtTheCooldownAndAtNoEnergy) {
+TEST_F(WareHouseBoardTest, CreatingStopsAtTheCooldownAndAtNoEnergy) {
     Open();
     Player().AddGem(100);
     const int gems = Player().GetGem();
@@ -118,7 +118,7 @@ TEST_F(WareHouseTest, CreatingStopsAtTheCooldownAndAtNoEnergy) {
     EXPECT_EQ(WareHouse().GetCountCreate(Sushi), 10);
 }
 
-TEST_F(WareHouseTest, ChestsPayWhatTheyShow) {
+TEST_F(WareHouseBoardTest, ChestsPayWhatTheyShow) {
     Open({{Potato, 5}, {Potato, 5}});
     Drag(0, 1);
     EXPECT_THAT(Board(2), ElementsAre("", ""));
@@ -139,14 +139,15 @@ TEST_F(WareHouseTest, ChestsPayWhatTheyShow) {
         }
         EXPECT_FALSE(IsShown("wareHouseOpenChestPanel/btnExit"));
         ASSERT_TRUE(WaitUntil([] { return IsShown("wareHouseOpenChestPanel/btnExit"); }, 15));
-        for (const Node* label : Hand::FindShown("trsWrapItem/txtCount")) shown.push_back(label->Get<Text>()->GetText());
+        for (const Node* label : Hand::FindShown("trsWrapItem/txtCount"))
+            shown.push_back(label->Get<Text>()->GetText());
         EXPECT_THAT(shown, testing::UnorderedElementsAreArray(gained));
     }
     Tap("btnTabToClose");
     EXPECT_EQ(TextOf("txtWareHouseChestCount"), "0");
 }
 
-TEST_F(WareHouseTest, ARevealThatIsCutShortLosesNothingAndBlocksNothing) {
+TEST_F(WareHouseBoardTest, ARevealThatIsCutShortLosesNothingAndBlocksNothing) {
     Open();
     WareHouse().ChangeWareHouseChest(2);
     Tap("btnShowOpenChestPanel");

@@ -1,6 +1,9 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <algorithm>
 #include <stdexcept>
@@ -57,6 +60,10 @@ Window Window::Open(const std::string& title, glm::ivec2 size) {
 }
 
 Window Window::Offscreen() {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver is unloaded without freeing what it allocated as it started.
+    const __lsan::ScopedDisabler driversOwnLeaks;
+#endif
     return {std::make_unique<Video>("offscreen"), "", kSmallestSize, SDL_WINDOW_HIDDEN};
 }
 

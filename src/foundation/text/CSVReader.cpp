@@ -59,7 +59,7 @@ Cells SplitOutsideQuotes(std::string_view line) {
 }
 
 CSVReader::Value TypedValue(const std::string& cell) {
-    const std::string text = Replace(TrimQuotes(cell), "\\", "");
+    std::string text = Replace(TrimQuotes(cell), "\\", "");
     if (const auto integer = ParseInt(text)) return *integer;
     if (const auto real = ParseNumber(text)) return static_cast<float>(*real);
     return text;

@@ -43,7 +43,7 @@ std::optional<Data> StateFile::Read() const {
         return std::nullopt;
     }
     try {
-        const Data data = Data::Parse((std::ostringstream() << file.rdbuf()).str(), path);
+        Data data = Data::Parse((std::ostringstream() << file.rdbuf()).str(), path);
         if (!data.IsObject()) data.Fail("expected an object");
         return data;
     } catch (const DataError& error) {

@@ -21,8 +21,8 @@ constexpr float kHurriedHold = 0.5f;
 
 std::size_t NextCharacter(const std::string& utf8, std::size_t index) {
     const auto isContinuation = [](char byte) { return (byte & 0xC0) == 0x80; };
-    while (++index < utf8.size() && isContinuation(utf8[index])) {
-    }
+    ++index;
+    while (index < utf8.size() && isContinuation(utf8[index])) ++index;
     return std::min(index, utf8.size());
 }
 
