@@ -95,7 +95,7 @@ void Driver::RunScript(std::istream& script, std::ostream& answers) {
     for (int number = 1; !Device::IsQuitRequested() && std::getline(script, line); ++number) {
         try {
             const std::string answer = Run(line);
-            if (!answer.empty()) answers << answer << std::endl;
+            if (!answer.empty()) answers << answer << '\n' << std::flush;
         } catch (const std::exception& error) {
             throw CommandError(fmt::format("line {} ({}): {}", number, line, error.what()));
         }

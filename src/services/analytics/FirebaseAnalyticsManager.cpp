@@ -15,7 +15,7 @@ Analytics& Service() {
 void IgnoringErrors(auto call) {
     try {
         call();
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         // A lost event has no effect on play.
     }
 }

@@ -28,7 +28,8 @@ Vec2 CustomGridLayout::CellSize(int) const {
 }
 
 Vec2 CustomGridLayout_MatchHeigh::CellSize(int childCount) const {
-    const auto fullRows = static_cast<float>(childCount / columns);
+    const int wholeRows = childCount / columns;
+    const auto fullRows = static_cast<float>(wholeRows);
     if (fullRows == 0) return Vec2(ColumnWidth());
     const float room = (GetRect().Size().y - gap.y * (fullRows - 1)) / fullRows;
     // It shrinks by whole units.

@@ -55,7 +55,8 @@ int ProfitEstimates::CustomerPerTurn() const {
 }
 
 float ProfitEstimates::CalculateProfitFood(int time) const {
-    const auto turns = static_cast<float>(time / kMealSeconds);
+    const int wholeMeals = time / kMealSeconds;
+    const auto turns = static_cast<float>(wholeMeals);
     float sum = 0;
     for (const IRoomController* table : rooms.GetTables()) {
         if (!table->IsUnlocked()) continue;
@@ -105,7 +106,8 @@ int ProfitEstimates::GetTotalCustomerOffline() const {
 int ProfitEstimates::GetTotalReputationOffline() const {
     int seats = 0;
     for (const IRoomController* table : rooms.GetTables()) seats += table->IsUnlocked() ? SeatsAt(*table) : 0;
-    return ToInt(static_cast<float>(SecondsAway() / kMealSeconds * seats) * kReputationPerMeal);
+    const int wholeMeals = SecondsAway() / kMealSeconds;
+    return ToInt(static_cast<float>(wholeMeals * seats) * kReputationPerMeal);
 }
 
 int ProfitEstimates::GetCashProfit(int time) const {

@@ -197,7 +197,8 @@ void RoomDirectory::UnlockRoom(IRoomController& room) {
 
     const auto tables = GetTables();
     auto next = std::ranges::find(tables, &room);
-    if (next != tables.end() && ++next != tables.end() && !(*next)->IsUnlocked()) (*next)->OnLockRoom();
+    if (next != tables.end()) ++next;
+    if (next != tables.end() && !(*next)->IsUnlocked()) (*next)->OnLockRoom();
 }
 
 }  // namespace velliora

@@ -117,7 +117,7 @@ std::optional<Purchase> PlanNextPurchase() {
     }
 
     const auto lacksEnergy = [](const Purchase& offer) { return !Game().IsEnoughEnergy(offer.energy); };
-    const std::optional<Purchase> wish = Easiest(offers);
+    std::optional<Purchase> wish = Easiest(offers);
     if (!wish || !lacksEnergy(*wish)) return wish;
     // More power comes first; where there is no more to be had, whatever needs none.
     std::vector<Purchase> power = offers;
