@@ -204,6 +204,8 @@ void UIManager::UpdateBannerAdsStatus() {
 }
 
 void UIManager::CheckShowButtonSkipNight() {
+    // The story puts the button away, and a new player's nights would all be the slow ones.
+    if (!IsHideUI) SetShown(btnSkipNight, true);
     const CustomTimeManager& clock = *Player().timeManager;
     if (clock.IsOffRestaurant() && clock.IsFastNight) return;
     btnSkipNight->SetBool("IsShow", clock.IsOffRestaurant());

@@ -1,5 +1,7 @@
 #include "drive/play/Bot.h"
 
+#include <limits>
+
 #include "drive/Driver.h"
 #include "drive/play/Chores.h"
 #include "drive/play/Shopping.h"
@@ -24,9 +26,10 @@ struct Chore {
 };
 
 constexpr Chore kChores[] = {
-    {"wake", WakeSleeper, 5},        {"quests", ClaimQuests, 10}, {"daily", CollectDailyReward, 600},
-    {"research", StartResearch, 20}, {"travel", Travel, 60},      {"tips", CollectTips, 120},
-    {"chest", OpenChest, 120},       {"cards", UpgradeCard, 30},  {"shopping", GoShopping, 0},
+    {"night", HurryNight, 5},           {"wake", WakeSleeper, 5},        {"quests", ClaimQuests, 10},
+    {"daily", CollectDailyReward, 600}, {"research", StartResearch, 20}, {"travel", Travel, 60},
+    {"tips", CollectTips, 120},         {"chest", OpenChest, 120},       {"cards", UpgradeCard, 30},
+    {"shopping", GoShopping, 0},
 };
 
 std::string PlayCommand(Driver& driver, const Arguments& arguments) {
@@ -58,6 +61,10 @@ void Bot::Act() {
         return controls.Wait(kReaction);
     }
     if (!DoChore()) controls.Wait(kIdle);
+}
+
+void Bot::StayInThisWorld() {
+    nextTurn["travel"] = std::numeric_limits<double>::infinity();
 }
 
 void Bot::FollowTutorial() {

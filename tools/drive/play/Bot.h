@@ -16,11 +16,14 @@ class Bot {
 public:
     /// `afterFrame` lets a test watch, or interfere.
     explicit Bot(Driver& driver, std::function<void()> afterFrame = {});
+    /// `frame` advances the game, by as much as it likes.
+    explicit Bot(const std::function<void()>& frame) : controls(frame) {}
 
     /// Plays for that long, and then finishes what it is in the middle of.
     void Play(double seconds);
     /// Does the one most pressing thing, or waits a moment.
     void Act();
+    void StayInThisWorld();
 
 private:
     void FollowTutorial();

@@ -18,6 +18,7 @@
 #include "progression_ui/research/ResearchTab.h"
 #include "ui/UIManager.h"
 #include "ui/panels/WorldInfoItem.h"
+#include "world/CustomTimeManager.h"
 #include "world/director/GameManager.h"
 
 namespace velliora {
@@ -77,6 +78,11 @@ bool WakeSleeper(Controls& controls) {
     if (GameManager::instance->_EmployeeSleeping.empty()) return false;
     controls.TapInScene(GameManager::instance->_EmployeeSleeping.front());
     return true;
+}
+
+bool HurryNight(Controls& controls) {
+    const CustomTimeManager& clock = *Player().timeManager;
+    return clock.IsOffRestaurant() && !clock.IsFastNight && controls.PressIfThere("btnSkipNight");
 }
 
 bool CollectTips(Controls& controls) {

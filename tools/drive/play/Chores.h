@@ -9,6 +9,7 @@ class Controls;
 
 bool ClaimQuests(Controls& controls);
 bool WakeSleeper(Controls& controls);
+bool HurryNight(Controls& controls);
 bool CollectTips(Controls& controls);
 bool CollectDailyReward(Controls& controls);
 bool StartResearch(Controls& controls);

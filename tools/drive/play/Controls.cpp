@@ -1,10 +1,9 @@
 #include "drive/play/Controls.h"
 
-#include "drive/Driver.h"
-#include "engine/core/Format.h"
 #include "engine/gfx/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widgets.h"
 #include "ui/UIManager.h"
@@ -15,6 +14,7 @@
 namespace velliora {
 namespace {
 
+constexpr double kRoundingSeconds = 0.001;
 constexpr float kGlanceSeconds = 0.1f;
 constexpr float kLongestClosingSeconds = 30;
 constexpr int kMostPans = 10;
@@ -70,7 +70,8 @@ std::optional<Vec2> FindSpot(Node& target) {
 }  // namespace
 
 void Controls::Wait(float seconds) {
-    for (int i = ToInt(seconds * Driver::kFramesPerSecond); i > 0; --i) frame();
+    const double end = Time::UnscaledNow() + seconds - kRoundingSeconds;
+    while (Time::UnscaledNow() < end) frame();
 }
 
 bool Controls::WaitUntil(const std::function<bool()>& condition, float seconds) {

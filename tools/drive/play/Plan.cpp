@@ -102,7 +102,7 @@ std::string Purchase::Describe() const {
     return (kind == Build ? "build " : "hire for ") + name;
 }
 
-std::optional<Purchase> PlanNextPurchase() {
+std::vector<Purchase> ListPurchases() {
     const std::vector<Quest> quests = QuestsInView();
     std::vector<Purchase> offers;
     for (const RoomID id : EnumValues<RoomID>()) {
@@ -115,7 +115,11 @@ std::optional<Purchase> PlanNextPurchase() {
         AddUpgrades(offers, *room, quests);
         AddHire(offers, *room);
     }
+    return offers;
+}
 
+std::optional<Purchase> PlanNextPurchase() {
+    std::vector<Purchase> offers = ListPurchases();
     const auto lacksEnergy = [](const Purchase& offer) { return !Game().IsEnoughEnergy(offer.energy); };
     std::optional<Purchase> wish = Easiest(offers);
     if (!wish || !lacksEnergy(*wish)) return wish;

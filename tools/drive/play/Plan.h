@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -25,6 +26,8 @@ struct Purchase {
     std::string Describe() const;
 };
 
+/// All that is on offer in this world, affordable or not.
+std::vector<Purchase> ListPurchases();
 /// What a sensible player saves up for now; nothing when all that the stars allow is bought.
 std::optional<Purchase> PlanNextPurchase();
 
