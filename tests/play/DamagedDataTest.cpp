@@ -124,7 +124,7 @@ protected:
         }
     }
 
-    /// `victim` is the one record that may have lost something.
+    /// `victim` is the one record that may have lost something, or "all".
     void ExpectPlayable(std::string_view victim = "none") {
         Launch();
         ASSERT_EQ(Scenes::ActiveName(), WorldSceneName(world));
@@ -134,13 +134,24 @@ protected:
         ExpectRoomToGrow();
         Player().SaveData();
         for (const Record& record : kRecords) {
-            EXPECT_TRUE(victim.starts_with(record.key) || record.isIntact(world)) << record.key;
+            EXPECT_TRUE(victim == "all" || victim.starts_with(record.key) || record.isIntact(world)) << record.key;
         }
         Quit();
     }
 
     int world = 1;
     Settings::Values sound;
+};
+
+/// One thing at a time takes over a hundred launches, which is too slow under the sanitizers. They get the same damage
+/// all at once, from the last test.
+template <class Parameter>
+class DamagedInTurn : public DamagedData, public testing::WithParamInterface<Parameter> {
+#ifdef __SANITIZE_ADDRESS__
+    void SetUp() override {
+        GTEST_SKIP();
+    }
+#endif
 };
 
 struct Victim {
@@ -157,7 +168,7 @@ std::vector<Victim> EveryRecord() {
     return victims;
 }
 
-class DamagedRecord : public DamagedData, public testing::WithParamInterface<Victim> {};
+class DamagedRecord : public DamagedInTurn<Victim> {};
 
 TEST_P(DamagedRecord, CostsThatRecordAtMost) {
     const std::string& key = GetParam().key;
@@ -178,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Each, DamagedRecord, testing::ValuesIn(EveryRecord()), 
 });
 
 /// The parameter is the start of the keys of one family of plain settings.
-class DamagedSetting : public DamagedData, public testing::WithParamInterface<std::string> {};
+class DamagedSetting : public DamagedInTurn<std::string> {};
 
 const std::vector<std::string> kSettingFamilies = {
     "SelectedWorld",
@@ -247,7 +258,7 @@ constexpr StandInFile kStandInFiles[] = {
     {"attribution.jsonl", R"({"time": "2030-01-07T12:00:00", "event": "session_start_1"})"},
 };
 
-class DamagedFile : public DamagedData, public testing::WithParamInterface<StandInFile> {};
+class DamagedFile : public DamagedInTurn<StandInFile> {};
 
 TEST_P(DamagedFile, CostsNoRecord) {
     const auto [name, text] = GetParam();
@@ -265,6 +276,28 @@ INSTANTIATE_TEST_SUITE_P(Each, DamagedFile, testing::ValuesIn(kStandInFiles), []
     const std::string name = info.param.name;
     return name.substr(0, name.find('.'));
 });
+
+class DamagedThroughout : public DamagedData, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedThroughout, StillPlays) {
+    Prepare();
+    SettingsFile::Changes changes;
+    for (const auto& [key, value] : sound) {
+        if (std::ranges::any_of(kRecords, [&](const Record& record) { return key.starts_with(record.key); })) {
+            changes[key] = DamageText(std::get<std::string>(value), GetParam());
+        } else if (key != "IsPassStory" && !key.starts_with("FinishTutorial_")) {
+            // The tutorials stay passed, or they would keep the panels shut.
+            changes[key] = DamageSetting(value, GetParam());
+        }
+    }
+    Store(changes);
+    for (const auto& [name, text] : kStandInFiles)
+        WriteFile(name, DamageText(text ? text : ReadFile(name), GetParam()));
+    ExpectPlayable("all");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedThroughout, testing::Values(Truncated, Mistyped, UnknownIDs, Largest, Smallest),
+                         [](const auto& info) { return EnumName(info.param); });
 
 }  // namespace
 }  // namespace velliora
