@@ -3,8 +3,10 @@
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/data/Fields.h"
+#include "engine/storage/Settings.h"
 #include "foundation/profile/ProfileManager.h"
 #include "services/database/FirebaseDataManager.h"
+#include "shop/Ledger.h"
 #include "shop/ShopData.h"
 #include "ui/UIManager.h"
 
@@ -57,18 +59,27 @@ void GiftCodeManager::OnFirstFrame() {
 }
 
 void GiftCodeManager::ClaimGiftCode(const std::string& code, StatusAnswer answer) {
+    if (kGiftCodeLedger.Has(code)) {
+        Retire(code);
+        return answer(FAIL);
+    }
     if (!GiftCode::IsWellFormed(code) || !claiming.insert(code).second) return answer(FAIL);
     Log::Info("Start get GIFT");
     GetGiftCodeFromServer(code, [this, code, answer](const std::optional<GiftCode>& record) {
-        if (!record) {
-            claiming.erase(code);
-            return answer(FAIL);
-        }
+        claiming.erase(code);
+        if (!record) return answer(FAIL);
+        kGiftCodeLedger.Add(code);
         ShowReward(*record);
-        RemoveGiftCode(code, [this, code](RequestStatus status) {
-            if (status == SUCCESS) claiming.erase(code);
-        });
+        Retire(code);
         answer(SUCCESS);
+    });
+}
+
+void GiftCodeManager::Retire(const std::string& code) {
+    // Until the goods are on the disk, the database must keep the code.
+    if (!Settings::CommitNow()) return;
+    RemoveGiftCode(code, [code](RequestStatus status) {
+        if (status == SUCCESS) kGiftCodeLedger.Remove(code);
     });
 }
 

@@ -45,8 +45,10 @@ public:
 
 private:
     static void ShowReward(const GiftCode& giftCode);
+    /// Deletes a code that has paid. The ledger refuses it for as long as that has not succeeded.
+    void Retire(const std::string& code);
 
-    /// Codes that are being read, or have paid and are not yet deleted.
+    /// Codes that are being read.
     std::set<std::string> claiming;
 };
 

@@ -9,7 +9,7 @@
 #include "foundation/profile/ProfileManager.h"
 #include "platform/Services.h"
 #include "services/analytics/TovelAppsflyerManager.h"
-#include "shop/store/PurchaseLedger.h"
+#include "shop/Ledger.h"
 #include "world/director/GameManager.h"
 
 namespace velliora {
@@ -96,7 +96,7 @@ Result MyIAPManager::ProcessPurchase(const Product& product) {
         return Result::Pending;
     }
 
-    const bool isNew = !PurchaseLedger::Has(product.transactionID);
+    const bool isNew = !kPurchaseLedger.Has(product.transactionID);
     if (isNew) OnExecutePurchase(product);
     // Until the goods are on the disk, the store must keep the purchase.
     const bool isSafe = Settings::CommitNow();
@@ -110,7 +110,7 @@ Result MyIAPManager::ProcessPurchase(const Product& product) {
 void MyIAPManager::OnExecutePurchase(const Product& product) {
     Log::Info("ProcessPurchase: PASS. Product: '{0}'", product.definition.id);
     Grant(product.definition.id, *GameManager::instance);
-    PurchaseLedger::Add(product.transactionID);
+    kPurchaseLedger.Add(product.transactionID);
     ProfileManager::PlayerData().SaveData();
 }
 

@@ -15,7 +15,7 @@
 #include "progression/outfits/SkinManager.h"
 #include "progression/research/ResearchManager.h"
 #include "progression/rewards/RewardRoomManager.h"
-#include "shop/store/PurchaseLedger.h"
+#include "shop/Ledger.h"
 #include "support/VeteranTest.h"
 #include "warehouse/WareHouseManager.h"
 
@@ -93,7 +93,7 @@ public:
         {"WareHouseManager", [](int) { return Player().wareHouseManager->wareHouseChest == kWarehouseChests; }},
         {"RewardRoomManager", [](int) { return !Player()._RewardRoomManager->_RewardRooms.empty(); }},
         {"SpecialEventManagerSave", [](int) { return Player().christmasEventManager->totalCustomer >= kEventGuests; }},
-        {"PurchaseLedger", [](int) { return PurchaseLedger::Has(kPayment); }},
+        {"PurchaseLedger", [](int) { return kPurchaseLedger.Has(kPayment); }},
     };
 
 protected:

@@ -9,7 +9,9 @@ using testing::ElementsAre;
 
 class GiftCodeTest : public ShopTest {
 protected:
-    void Stock(const std::string& record) { WriteFile("database.json", R"({"GiftCode": {"Welcome1": )" + record + "}}"); }
+    void Stock(const std::string& record) {
+        WriteFile("database.json", R"({"GiftCode": {"Welcome1": )" + record + "}}");
+    }
     bool IsStocked() const { return ReadFile("database.json").find("Welcome1") != std::string::npos; }
 
     void Claim(const std::string& code) {
@@ -59,6 +61,28 @@ TEST_F(GiftCodeTest, TwoQuickClaimsPayOnceAndDeleteOnlyTheTypedKey) {
     EXPECT_EQ(Player().GetGem(), 5);
     EXPECT_FALSE(IsStocked());
     EXPECT_THAT(ReadFile("database.json"), testing::HasSubstr("Other123"));
+}
+
+TEST_F(GiftCodeTest, ACodeThatOutlivesItsPaymentDoesNotPayAgain) {
+    const std::string record = R"({"rewards": [{"type": 0, "amount": 5}]})";
+    Stock(record);
+    Launch(kNoWorld);
+    Claim("Welcome1");
+    ASSERT_TRUE(WaitUntil([this] { return !answers.empty(); }, 1));
+    // Killed while the deletion is on its way.
+    Kill();
+    Stock(record);
+    Launch(kNoWorld);
+    Claim("Welcome1");
+    Wait(0.2);
+    EXPECT_EQ(Player().GetGem(), 5);
+    EXPECT_FALSE(IsStocked());
+
+    // Once it is gone, the same word may be handed out anew.
+    Stock(record);
+    Claim("Welcome1");
+    Wait(0.2);
+    EXPECT_THAT(answers, ElementsAre(SUCCESS, FAIL, SUCCESS));
 }
 
 TEST_F(GiftCodeTest, AnUnsoundRecordGrantsAndDeletesNothing) {

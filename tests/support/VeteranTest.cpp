@@ -13,7 +13,7 @@
 #include "progression/research/ResearchManager.h"
 #include "progression/rewards/DailyRewardsManager.h"
 #include "progression/rewards/RewardRoomManager.h"
-#include "shop/store/PurchaseLedger.h"
+#include "shop/Ledger.h"
 #include "ui/TutorialHints.h"
 #include "ui/UIManager.h"
 #include "warehouse/WareHouseManager.h"
@@ -69,7 +69,7 @@ void VeteranTest::MakeSave(int world) {
     player.christmasEventManager->IncreaseCustomerServe(kEventGuests);
     player.christmasEventManager->OnClaimEvent(1);
     player.dailyRewardManager->CollectNow();
-    PurchaseLedger::Add(kPayment);
+    kPurchaseLedger.Add(kPayment);
     ProfileManager::ChangeMusicState(false);
     ProfileManager::ChangeSoundState(false);
     // What only a boot, an hour of trade, many ads or the rating prompt would leave.
