@@ -56,7 +56,7 @@ class Studio {
 public:
     View Framing(const Model& model) const {
         View view{.rotation = FromEuler(kCameraTurn)};
-        view.Fit(model.mesh, stand);
+        view.Fit(model.mesh, StandFor(model));
         view.size *= kMargin;
         return view;
     }
@@ -71,7 +71,7 @@ public:
     void Add(Prop prop, const View& view, std::string_view caption) {
         if (cell == kCells.x * kCells.y) EndPage();
         prop.identity = this;
-        prop.matrix = stand;
+        prop.matrix = StandFor(*prop.model);
         const Prop ground{.identity = &floor, .model = floor, .matrix = glm::translate(Mat4(1), kSpot)};
         gl::DrawCount count;
         target.Begin(glm::ivec2(kCellSide), true, kBackdrop);
@@ -97,6 +97,8 @@ private:
         page = BlankPage();
         cell = 0;
     }
+    /// What is modelled round its middle, such as a hat, is lifted out of the floor.
+    Mat4 StandFor(const Model& model) const { return glm::translate(stand, kUp * std::max(-model.bounds.min.y, 0.0f)); }
     static Bitmap BlankPage() { return Bitmap(kCells * kCellSide, Pixel(kBackdrop * 255.0f)); }
 
     const Mat4 stand = glm::translate(Mat4(1), kSpot) * glm::mat4_cast(FromEuler(kModelTurn));
