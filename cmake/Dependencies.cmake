@@ -6,6 +6,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_mixer glesv2 egl freetype2 harfbuzz libunibreak libutf8proc sqlite3)
 find_library(RECAST Recast REQUIRED)

@@ -8,6 +8,7 @@
 #include "engine/model/Models.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/rehearsal/Rehearsal.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Fonts.h"
@@ -40,6 +41,7 @@ struct Engine::Systems {
     Sprites sprites{};
     Widgets widgets{};
 
+    Rehearsal rehearsal{};
     Scenes scenes{};
 };
 

@@ -70,12 +70,12 @@ public:
 
     void Add(Prop prop, const View& view, std::string_view caption) {
         if (cell == kCells.x * kCells.y) EndPage();
-        prop.identity = this;
         prop.matrix = StandFor(*prop.model);
-        const Prop ground{.identity = &floor, .model = floor, .matrix = glm::translate(Mat4(1), kSpot)};
+        const Prop ground{.model = floor, .matrix = glm::translate(Mat4(1), kSpot)};
         gl::DrawCount count;
-        target.Begin(glm::ivec2(kCellSide), true, kBackdrop);
-        painter.Draw({.view = view, .props = {ground, prop}}, true, count);
+        const Frame frame{.view = view, .background = kBackdrop, .props = {ground, prop}};
+        painter.Update(frame, Scenery::Pace::Wait);
+        painter.Draw(frame, target.Begin(glm::ivec2(kCellSide), true), count);
 
         Bitmap picture = target.Resolve().Read();
         WriteCaption(picture, caption);

@@ -12,8 +12,11 @@
 namespace velliora {
 namespace {
 
+/// `shot FILE [live]`; "live" takes the frame as the window would get it.
 std::string Shot(Driver& driver, const Arguments& arguments) {
-    driver.GetScreen().renderer.Screenshot().SavePng(arguments.Word(0));
+    Renderer& renderer = driver.GetScreen().renderer;
+    const bool isLive = arguments.words.size() > 1 && arguments.Word(1) == "live";
+    (isLive ? renderer.Snapshot() : renderer.Screenshot()).SavePng(arguments.Word(0));
     return {};
 }
 

@@ -30,7 +30,8 @@ Bitmap Icons::Picture(ModelKey key, int side) {
     frame.view.size = wish.radius.value_or(frame.view.size * kBreathingRoom);
     if (wish.centre) frame.view.position = prop.matrix * Vec4(*wish.centre, 1);
 
-    target.Begin(glm::ivec2(side), true, Vec4(0));
+    Target& target = targets[side];
+    target.Begin(glm::ivec2(side), true).Clear(Vec4(0));
     gl::DrawCount count;
     movers.Draw(frame, std::array{&std::as_const(prop)}, Lamplight(), count);
     return target.Resolve().Read();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Target.h"
 
@@ -18,7 +20,7 @@ public:
 
 private:
     MoverPass& movers;
-    Target target;
+    std::map<int, Target> targets;  ///< By side: a new one costs more than a picture.
 };
 
 }  // namespace velliora

@@ -7,42 +7,84 @@
 #include "engine/gfx/gl/State.h"
 #include "engine/input/Input.h"
 #include "engine/model/Models.h"
+#include "engine/rehearsal/Rehearsal.h"
 #include "engine/ui/CanvasPass.h"
 
 namespace velliora {
 namespace {
 
-constexpr Vec4 kBackground{0.208f, 0.169f, 0.29f, 1};
-constexpr std::chrono::milliseconds kFrameBudget{14};
-constexpr int kSlowFramesTolerated = 12;  // more slow frames than quick ones, lately
+constexpr int kUnseenFrames = 4;
 
 }  // namespace
 
 struct Renderer::Parts {
     const gl::Framebuffer& Compose(bool atBest, gl::DrawCount& count) {
         const glm::ivec2 size = Input::ScreenSize();
-        const Frame frame = CaptureScene();
-        canvas.Prepare(size, icons);
+        Frame frame = CaptureScene();
+        canvas.Prepare(size, icons, atBest);
+        DropHiddenMovers(frame, size);
+        if (Frame* ahead = frame.props.empty() ? Foresee() : nullptr) {
+            Rehearse(*ahead, size);
+        } else {
+            world.Update(frame, atBest ? Scenery::Pace::Wait : Scenery::Pace::Live);
+        }
 
-        const bool antiAlias = !frame.props.empty() && (atBest || slowFrames < kSlowFramesTolerated);
-        target.Begin(size, antiAlias, kBackground);
-        world.Draw(frame, atBest, count);
-
+        if (frame.props.empty() || canvas.Hides({Vec2(0), size})) {
+            target.Begin(size, false).Clear(frame.background);
+        } else {
+            DrawWorld(frame, size, atBest, count);
+        }
         const gl::Framebuffer& picture = target.Resolve();
         gl::SetMode(gl::Mode::Overlay);
         canvas.Draw(count);
         return picture;
     }
 
-    /// A graphics card anti-aliases for next to nothing, so only a software rasteriser is timed.
-    const gl::Framebuffer& ComposeInTime(gl::DrawCount& count) {
-        const auto start = std::chrono::steady_clock::now();
-        const gl::Framebuffer& picture = Compose(false, count);
-        if (isSoftware && slowFrames < kSlowFramesTolerated) {
-            gl::Finish();
-            slowFrames = std::max(slowFrames + (std::chrono::steady_clock::now() - start > kFrameBudget ? 1 : -1), 0);
+    void DropHiddenMovers(Frame& frame, Vec2 size) const {
+        if (!frame.view.orthographic) return;
+        const Mat4 viewMatrix = frame.view.Matrix();
+        std::erase_if(frame.props, [&](const Prop& prop) {
+            if (!prop.moving) return false;
+            const Bounds& own = prop.model->bounds;
+            const Bounds seen =
+                Transformed({own.min - Prop::kLimbReach, own.max + Prop::kLimbReach}, viewMatrix * prop.matrix);
+            return canvas.Hides({(Vec2(seen.min) + 1.0f) / 2.0f * size, (Vec2(seen.max) + 1.0f) / 2.0f * size});
+        });
+    }
+
+    /// A graphics card draws and anti-aliases everything for next to nothing; a processor has to be spared.
+    void DrawWorld(Frame& frame, glm::ivec2 size, bool atBest, gl::DrawCount& count) {
+        if (atBest || !isSoftware) return world.Draw(frame, target.Begin(size, true), count);
+        frame.view = Backdrop::Aligned(frame.view, size);
+        world.DrawSparingly(frame, target.Begin(size, false), count);
+    }
+
+    /// The first frame of the scene that is being prepared, once its models are built.
+    Frame* Foresee() {
+        Node* scene = Rehearsal::Dressed();
+        if (!scene) foreseen.reset();
+        if (scene && rehearsed != scene) {
+            rehearsed = scene;
+            foreseen.reset();
+            Models::DropUnused(Rehearsal::Get().palette);
+            foresight = CaptureAhead(*scene, Rehearsal::Get().palette);
         }
-        return picture;
+        if (scene && foresight.valid() && foresight.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            foreseen = foresight.get();
+        }
+        return foreseen ? &*foreseen : nullptr;
+    }
+
+    /// Bakes a frame to come, and then draws it unseen for a while: a driver finishes its shaders at their first use.
+    void Rehearse(Frame& frame, glm::ivec2 size) {
+        world.Update(frame, Scenery::Pace::Ahead);
+        if (world.HasNewBake()) {
+            unseenFramesLeft = kUnseenFrames;
+        } else if (unseenFramesLeft > 0) {
+            --unseenFramesLeft;
+            gl::DrawCount unseen;
+            DrawWorld(frame, size, false, unseen);
+        }
     }
 
     WorldPainter world;
@@ -50,7 +92,11 @@ struct Renderer::Parts {
     CanvasPass canvas;
     Target target;
     const bool isSoftware = gl::IsSoftware();
-    int slowFrames = 0;
+
+    Ref<Node> rehearsed;
+    std::future<Frame> foresight;
+    std::optional<Frame> foreseen;
+    int unseenFramesLeft = 0;
 };
 
 Renderer::Renderer() : parts(std::make_unique<Parts>()) {}
@@ -59,14 +105,19 @@ Renderer::~Renderer() = default;
 
 gl::DrawCount Renderer::Draw() {
     gl::DrawCount count;
-    parts->ComposeInTime(count);
+    parts->Compose(false, count);
     gl::Finish();
     return count;
 }
 
 void Renderer::DrawToWindow() {
     gl::DrawCount count;
-    parts->ComposeInTime(count).CopyToWindow();
+    parts->Compose(false, count).CopyToWindow();
+}
+
+Bitmap Renderer::Snapshot() {
+    gl::DrawCount count;
+    return parts->Compose(false, count).Read();
 }
 
 Bitmap Renderer::Screenshot() {

@@ -16,10 +16,12 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws a frame off screen. Anti-aliasing is given up when the machine proves too slow for it.
+    /// Draws a frame off screen.
     gl::DrawCount Draw();
     /// Draws a frame into the window's back buffer.
     void DrawToWindow();
+    /// A frame as the window would get it.
+    Bitmap Snapshot();
     /// A frame at its best, however long that takes: anti-aliased, with all light baked.
     Bitmap Screenshot();
     /// A picture of a model, as the canvas would show it.

@@ -9,8 +9,10 @@ namespace velliora {
 /// Somewhere to draw a picture of any size, anti-aliased or not. Keeps its buffers while the size stays.
 class Target {
 public:
-    /// Binds a cleared buffer.
-    void Begin(glm::ivec2 size, bool antiAlias, glm::vec4 background);
+    static constexpr int kSamples = 4;
+
+    /// The buffer to draw into, with whatever was left in it.
+    const gl::Framebuffer& Begin(glm::ivec2 size, bool antiAlias);
     /// Binds and returns the plain buffer with the picture in it, to be drawn over, read or shown.
     const gl::Framebuffer& Resolve();
 

@@ -16,6 +16,8 @@ struct View {
     float fieldOfView = 60;  ///< Degrees from bottom to top of a perspective one.
     float aspect = 1;        ///< Width over height.
 
+    bool operator==(const View&) const = default;
+
     Vec3 Right() const { return rotation * Vec3(1, 0, 0); }
     Vec3 Up() const { return rotation * Vec3(0, 1, 0); }
     Vec3 Forward() const { return rotation * Vec3(0, 0, 1); }

@@ -37,6 +37,10 @@ struct Bounds {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
+    void Include(const Bounds& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
 };
 
 /// Indexed triangles. For each, cross(b - a, c - a) points outwards: clockwise from outside, space being left-handed.

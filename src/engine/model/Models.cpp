@@ -19,22 +19,39 @@ ModelKey& ModelKey::With(const std::string& parameter, std::string_view text) {
 Models::Models() : worldPalettes(Assets::Load("world_palettes.json")) {}
 
 std::shared_ptr<const Model> Models::Load(const ModelKey& key) {
-    ModelKey fullKey = key;
-    if (fullKey.palette.empty()) fullKey.palette = Get().currentPalette;
-    std::shared_ptr<const Model>& model = Get().cache[fullKey];
-    if (!model) model = std::make_shared<const Model>(Build(fullKey));
-    return model;
+    return Load(key, Get().currentPalette);
+}
+
+std::shared_ptr<const Model> Models::Load(ModelKey key, const std::string& palette) {
+    Models& self = Get();
+    if (key.palette.empty()) key.palette = palette;
+    std::unique_lock lock(self.cacheLock);
+    if (const auto known = self.cache.find(key); known != self.cache.end()) return known->second;
+    lock.unlock();
+    auto model = std::make_shared<const Model>(self.BuildIn(key, key.palette));
+    lock.lock();
+    return self.cache.try_emplace(std::move(key), std::move(model)).first->second;
 }
 
 Model Models::Build(const ModelKey& key) {
-    const std::string& paletteName = key.palette.empty() ? Get().currentPalette : key.palette;
+    return Get().BuildIn(key, key.palette.empty() ? Get().currentPalette : key.palette);
+}
+
+void Models::DropUnused(std::string_view keptPalette) {
+    const std::scoped_lock lock(Get().cacheLock);
+    std::erase_if(Get().cache, [&](const auto& entry) {
+        return entry.first.palette != keptPalette && entry.second.use_count() == 1;
+    });
+}
+
+Model Models::BuildIn(const ModelKey& key, std::string_view paletteName) const {
     Assets::Palette palette;
-    if (const auto world = Get().worldPalettes.Find(paletteName)) palette = Recolored(std::move(palette), *world);
+    if (const auto world = worldPalettes.Find(paletteName)) palette = Recolored(std::move(palette), *world);
     if (!key.colors.empty()) palette = Recolored(std::move(palette), Data(Json(key.colors), "colours of " + key.name));
 
     Json arguments = Json::object();
     for (const auto& [parameter, text] : key.args) arguments[parameter] = Json::parse(text);
-    const std::string localName = paletteName + "/" + key.name;
+    const std::string localName = std::string(paletteName) + "/" + key.name;
     const std::string& name = Has(localName) ? localName : key.name;
     const Data definition = Assets::Models().Expand(name, Data(std::move(arguments), "arguments of " + name));
     return BuildModel(definition, palette, key.detail);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -32,9 +33,14 @@ public:
 
     /// An unknown name or a broken definition throws, with the file and the path in it.
     static std::shared_ptr<const Model> Load(const ModelKey& key);
+    /// The same, as if `palette` were the current one. Safe to call from any thread.
+    static std::shared_ptr<const Model> Load(ModelKey key, const std::string& palette);
     /// The same without the cache, for a model that is used once.
     static Model Build(const ModelKey& key);
     static bool Has(std::string_view name);
+
+    /// Frees the models of other palettes that nothing shows any more.
+    static void DropUnused(std::string_view keptPalette);
 
     /// Chooses the palette of the models loaded from now on; each world may have its own in assets/world_palettes.json.
     /// With the palette "Winter", a model named "Winter/Wall" also stands in for "Wall".
@@ -42,8 +48,11 @@ public:
     static const std::string& PaletteName() { return Get().currentPalette; }
 
 private:
+    Model BuildIn(const ModelKey& key, std::string_view palette) const;
+
     std::string currentPalette;
     Data worldPalettes;
+    std::mutex cacheLock;
     std::map<ModelKey, std::shared_ptr<const Model>> cache;
 };
 

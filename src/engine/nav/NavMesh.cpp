@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 
 #include "engine/nav/NavBake.h"
 #include "engine/nav/NavShapes.h"
@@ -38,7 +39,24 @@ bool Contains(const NavOutline& outline, Vec3 point) {
     return std::abs(turns) == std::ssize(outline);
 }
 
+/// All that a mesh is baked from.
+struct FloorPlan {
+    explicit FloorPlan(Node& scene) : floors(OutlinesOf<NavFloor>(scene)), obstacles(OutlinesOf<NavObstacle>(scene)) {}
+
+    BakedNavMesh Bake() const { return BakeNavMesh(floors, obstacles, NavMesh::kClearance); }
+    bool operator==(const FloorPlan&) const = default;
+
+    std::vector<NavOutline> floors, obstacles;
+};
+
 }  // namespace
+
+struct NavMesh::Ahead {
+    explicit Ahead(Node& scene) : plan(scene), mesh(std::async(std::launch::async, &FloorPlan::Bake, &plan)) {}
+
+    const FloorPlan plan;
+    std::future<BakedNavMesh> mesh;
+};
 
 struct NavMesh::Baked {
     struct Spot {
@@ -46,9 +64,8 @@ struct NavMesh::Baked {
         Vec3 point{0};
     };
 
-    explicit Baked(Node& scene)
-        : raisedFloors(OutlinesOf<NavFloor>(scene)),
-          mesh(BakeNavMesh(raisedFloors, OutlinesOf<NavObstacle>(scene), kClearance)) {
+    Baked(const FloorPlan& plan, std::unique_ptr<Ahead> ahead)
+        : raisedFloors(plan.floors), mesh(ahead && ahead->plan == plan ? ahead->mesh.get() : plan.Bake()) {
         std::erase_if(raisedFloors, [](const NavOutline& floor) { return floor[0].y < kRaised; });
         if (mesh) query.init(mesh.get(), kSearchNodes);
     }
@@ -83,11 +100,15 @@ NavMesh::NavMesh() = default;
 
 NavMesh::~NavMesh() = default;
 
+void NavMesh::BakeAhead(Node& scene) {
+    Get().ahead = std::make_unique<Ahead>(scene);
+}
+
 NavMesh::Baked& NavMesh::Current() {
     NavMesh& self = Get();
     if (!self.baked || self.bakedScene != Scenes::Root()) {
         self.bakedScene = Scenes::Root();
-        self.baked = std::make_unique<Baked>(*Scenes::Root());
+        self.baked = std::make_unique<Baked>(FloorPlan(*Scenes::Root()), std::move(self.ahead));
     }
     return *self.baked;
 }

@@ -21,6 +21,9 @@ public:
     NavMesh();
     ~NavMesh();
 
+    /// Starts on the mesh of a scene to come, on another thread. It serves the first scene with just those shapes.
+    static void BakeAhead(Node& scene);
+
     /// The nearest walkable point.
     static Vec3 Nearest(Vec3 point);
     /// The corners of the way, from the walkable point nearest `from` to the reachable point nearest `to`.
@@ -31,9 +34,11 @@ public:
     static float HeightAt(Vec3 point);
 
 private:
+    struct Ahead;
     struct Baked;
     static Baked& Current();
 
+    std::unique_ptr<Ahead> ahead;
     std::unique_ptr<Baked> baked;
     Ref<Node> bakedScene;
 };

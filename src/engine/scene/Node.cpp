@@ -100,7 +100,9 @@ void Node::BringToFront() {
 Node* Node::Find(std::string_view path) {
     Node* node = this;
     if (path.starts_with('/')) {
-        node = Scenes::Root();
+        // A scene that is not active yet has a root of its own.
+        while (node->parent) node = node->parent;
+        if (node == Scenes::Persistent() || node->dying) node = Scenes::Root();
         path.remove_prefix(1);
     }
     while (node && !path.empty()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/Assets.h"
+#include "engine/rehearsal/Rehearsal.h"
 #include "engine/scene/Template.h"
 
 namespace velliora {
@@ -24,7 +25,7 @@ void Scenes::Load(std::string name) {
 }
 
 void Scenes::Prepare(std::string name) {
-    Get().Description(name);
+    Rehearsal::Get().Begin(name);
     Get().prepared = std::move(name);
 }
 
@@ -52,15 +53,18 @@ Data Scenes::Description(std::string_view name, const Data& arguments) {
 void Scenes::SwitchIfAsked() {
     if (!requested) return;
     const std::string name = *std::exchange(requested, std::nullopt);
-    const Data description = Description(name);
+    std::unique_ptr<Node> next = Rehearsal::Get().Finish(name);
+    if (!next) {
+        next = std::make_unique<Node>(name);
+        BuildInto(*next, Description(name));
+    }
     descriptions.clear();
 
     root->Destroy();
-    Bury(std::exchange(root, std::make_unique<Node>(name)));
+    Bury(std::exchange(root, std::move(next)));
     FreeDestroyed();
 
     activeName = name;
-    BuildInto(*root, description);
     root->Wake();
     loaded.Emit();
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasPass.h"
 
 #include <bit>
+#include <chrono>
 
 #include "engine/gfx/Icons.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int kSmallestPhotograph = 128;  // pixels
 constexpr std::size_t kPhotographsKept = 64;
+constexpr std::chrono::milliseconds kPaintingTime{7};
 
 constexpr gl::Attribute kLayout[] = {
     {2, gl::Attribute::Type::Float, offsetof(Painter::Vertex, position)},
@@ -52,19 +54,27 @@ void main() {
 CanvasPass::CanvasPass()
     : shader(kVertexShader, kFragmentShader), geometry(kLayout, sizeof(Painter::Vertex), gl::Geometry::Usage::Stream) {}
 
-void CanvasPass::Prepare(glm::ivec2 screenSize, Icons& icons) {
+void CanvasPass::Prepare(glm::ivec2 screenSize, Icons& icons, bool complete) {
+    // The very first picture waits for no sprite at all.
+    const auto deadline = std::chrono::steady_clock::now() + kPaintingTime * (texture ? 1 : 0);
     screen = screenSize;
     if (palette != Models::PaletteName()) {
         palette = Models::PaletteName();
         photographs.clear();
         painter.atlas.Reset(painter.atlas.Side());
     }
-    painter.PaintFrame([this, &icons](const ModelKey& key, int side) { return Photograph(key, side, icons); });
+    painter.PaintFrame([this, &icons](const ModelKey& key, int side) { return Photograph(key, side, icons); },
+                       [=] { return !complete && std::chrono::steady_clock::now() >= deadline; });
 
     const glm::ivec2 atlasSize(painter.atlas.Side());
     if (!texture || texture->Size() != atlasSize) texture.emplace(atlasSize);
     for (const Atlas::Upload& upload : painter.atlas.TakeUploads()) texture->Write(upload.corner, upload.bitmap);
     geometry.Upload(painter.vertices, painter.indices);
+}
+
+bool CanvasPass::Hides(const Area& area) const {
+    const Area seen = area.Within({Vec2(0.5f), screen - 0.5f});
+    return painter.cover.Contains(seen.min) && painter.cover.Contains(seen.max);
 }
 
 void CanvasPass::Draw(gl::DrawCount& count) {

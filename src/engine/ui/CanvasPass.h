@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "engine/gfx/Overlay.h"
+#include "engine/gfx/gl/Geometry.h"
 #include "engine/gfx/gl/Shader.h"
 #include "engine/gfx/gl/Texture.h"
 #include "engine/model/Models.h"
@@ -11,13 +11,20 @@
 
 namespace velliora {
 
+class Icons;
+
 /// Draws every canvas over the world.
-class CanvasPass : public Overlay {
+class CanvasPass {
 public:
     CanvasPass();
 
-    void Prepare(glm::ivec2 screenSize, Icons& icons) override;
-    void Draw(gl::DrawCount& count) override;
+    /// Collects the geometry. It may ask for icons, which changes the bound framebuffer.
+    /// Unless it must be `complete`, new sprites are spread over as many frames as it takes to keep each one short.
+    void Prepare(glm::ivec2 screenSize, Icons& icons, bool complete);
+    /// Whether that part of the screen, in pixels, lies under something opaque.
+    bool Hides(const Area& area) const;
+    /// Needs the frame bound and `gl::Mode::Overlay` set.
+    void Draw(gl::DrawCount& count);
 
 private:
     Bitmap Photograph(const ModelKey& key, int side, Icons& icons);

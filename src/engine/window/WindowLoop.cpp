@@ -47,7 +47,7 @@ Clock::duration FrameLength() {
 
 void RunInWindow(Engine& engine, Window& window, const std::string& iconModel) {
     Renderer renderer;
-    if (Models::Has(iconModel)) window.SetIcon(renderer.Icon({iconModel}, kIconSide));
+    bool wantsIcon = Models::Has(iconModel);
 
     Clock::time_point due = Clock::now();
     Clock::time_point lastFrame = due - FrameLength();
@@ -62,6 +62,8 @@ void RunInWindow(Engine& engine, Window& window, const std::string& iconModel) {
         engine.Frame(RealTime(now - std::exchange(lastFrame, now)).count());
         renderer.DrawToWindow();
         window.Present();
+        // Not before the first picture, which it would hold up.
+        if (std::exchange(wantsIcon, false)) window.SetIcon(renderer.Icon({iconModel}, kIconSide));
 
         // A late frame is not made up for by hurrying the next ones.
         due = std::max(due + FrameLength(), Clock::now());

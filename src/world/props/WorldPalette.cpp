@@ -1,6 +1,7 @@
 #include "world/props/WorldPalette.h"
 
 #include "engine/model/Models.h"
+#include "engine/rehearsal/Rehearsal.h"
 #include "engine/scene/Scripting.h"
 
 namespace velliora {
@@ -9,6 +10,10 @@ REGISTER_BEHAVIOUR(WorldPalette);
 
 void WorldPalette::Bind(FieldReader& field) {
     field("name", name);
+}
+
+void WorldPalette::Dress() {
+    Rehearsal::Get().palette = name;
 }
 
 void WorldPalette::OnCreate() {

@@ -75,7 +75,27 @@ void RoomController<T>::Bind(FieldReader& field) {
 }
 
 template <class T>
+void RoomController<T>::Dress() {
+    const auto saved = ProfileManager::PlayerData().GetRoomData(*roomSetting);
+    if (!saved && !IsAlwaysOpen(GetRoomID())) return;
+    ShowLook(Look::Open);
+    ReadSlots();
+    RestoreLevels(saved.get());
+    for (int i = 0; i < GetTotalModel(); ++i) {
+        const ModelPosition<T>& slot = Slot(i);
+        if (slot.level < 1 || slot.level > GetLevelMaxItem(i)) continue;
+        BuildNode(roomDataAsset.GetModelByType(slot.type, slot.level), slot.RootObject);
+        RefreshWrapping(*slot.RootObject);
+    }
+}
+
+template <class T>
 void RoomController<T>::OnCreate() {
+    ReadSlots();
+}
+
+template <class T>
+void RoomController<T>::ReadSlots() {
     for (const ItemSlot* slot : node->GetAllInChildren<ItemSlot>()) Slots().push_back(ReadSlot<T>(*slot));
 }
 
@@ -107,13 +127,18 @@ void RoomController<T>::OnLoadRoom() {
 }
 
 template <class T>
-void RoomController<T>::LoadFromSaveData(const BaseRoom<T>* saveRoom) {
-    // Every level comes back before any model is made, so one bad slot cannot cost the others their upgrades.
+void RoomController<T>::RestoreLevels(const BaseRoom<T>* saveRoom) {
     for (std::size_t i = 0; i < Slots().size(); ++i) {
         ModelPosition<T>& slot = Slots()[i];
         if (saveRoom && i < saveRoom->modelPositions.size()) slot.level = saveRoom->modelPositions[i].level;
         slot.level = std::max(slot.level, slot.IsInitItem ? 1 : 0);
     }
+}
+
+template <class T>
+void RoomController<T>::LoadFromSaveData(const BaseRoom<T>* saveRoom) {
+    // Every level comes back before any model is made, so one bad slot cannot cost the others their upgrades.
+    RestoreLevels(saveRoom);
     try {
         for (ModelPosition<T>& slot : Slots()) PlaceModel(slot);
     } catch (const std::out_of_range&) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/rehearsal/Dresser.h"
 #include "world/rooms/BaseRoom.h"
 #include "world/rooms/IRoomController.h"
 #include "world/rooms/RoomDataAsset.h"
@@ -12,7 +13,7 @@ namespace velliora {
 /// A room whose items are of type `T`: its three looks, its items' levels and models, and the totals that follow.
 /// Its slots are the `ItemSlot` nodes under it, in order.
 template <class T>
-class RoomController : public IRoomController {
+class RoomController : public IRoomController, public Dresser {
 public:
     /// Shared with the world's room record once the room is built.
     std::shared_ptr<BaseRoom<T>> roomSetting = std::make_shared<BaseRoom<T>>();
@@ -27,6 +28,7 @@ public:
     bool IsLoadStaffFromSave = true;
 
     void Bind(FieldReader& field) override;
+    void Dress() override;
     void OnCreate() override;
 
     RoomID GetRoomID() const override { return roomSetting->roomID; }
@@ -91,6 +93,8 @@ private:
     enum class Look { Hidden, Buildable, Open };
 
     void ShowLook(Look look);
+    void ReadSlots();
+    void RestoreLevels(const BaseRoom<T>* saveRoom);
     void LoadFromSaveData(const BaseRoom<T>* saveRoom);
     void PlaceModel(ModelPosition<T>& slot);
     void RefreshTotals();

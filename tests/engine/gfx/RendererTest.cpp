@@ -45,6 +45,38 @@ TEST_F(RendererTest, ShowsTheSceneAsItChanges) {
     EXPECT_LT(Middle().r, wood.r * 2 / 3);
 }
 
+TEST_F(RendererTest, TheWindowKeepsUpWithPansHighlightsAndChanges) {
+    Node* scene = Build(R"({"children": [
+        {"name": "Eye", "turn": [40, 45, 0], "Camera": {"orthographicSize": 6}},
+        {"use": "Kit/Prop", "model": "Kit/Lawn"},
+        {"repeat": 25, "use": "Kit/Prop", "name": "Crate${i}", "model": "Kit/Crate",
+         "at": ["=i % 5 * 3 - 6", 0, "=floor(i / 5) * 3 - 6"]},
+        {"at": [0.6, 0, 0.3], "ModelView": {"model": "Kit/Crate", "moving": true}}]})");
+    // Edges may be smoothed or not, and shadows may lag, but nothing may be missing or misplaced.
+    const auto wrongPixels = [this] {
+        const Bitmap kept = renderer.Snapshot();
+        const Bitmap fresh = Renderer().Snapshot();
+        int wrong = 0;
+        for (std::size_t i = 0; i < kept.pixels.size(); ++i) {
+            wrong += std::abs(kept.pixels[i].r - fresh.pixels[i].r) > 70;
+        }
+        return wrong;
+    };
+    constexpr int kEdgePixels = 300;
+    renderer.Draw();
+
+    Node& eye = *scene->Find("Eye");
+    for (const Vec3 move : {Vec3(1.3f, 0, 0.2f), Vec3(-2.1f, 0, 0.4f), Vec3(0.3f, 0, -1.7f)}) {
+        eye.SetPosition(eye.Position() + move);
+        renderer.Draw();
+    }
+    EXPECT_LT(wrongPixels(), kEdgePixels);
+
+    scene->Find("Crate11")->Get<ModelView>()->emission = 0.6f;
+    scene->Find("Crate12")->SetActive(false);
+    EXPECT_LT(wrongPixels(), kEdgePixels);
+}
+
 TEST_F(RendererTest, AnIconFillsItsSquareOnATransparentGround) {
     const Bitmap icon = renderer.Icon({"Kit/Crate"}, 64);
     EXPECT_EQ(icon.At(0, 0), Pixel(0));

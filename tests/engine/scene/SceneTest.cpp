@@ -57,9 +57,9 @@ TEST_F(SceneTest, HooksRunInTheirOrder) {
 TEST_F(SceneTest, APreparedSceneWaitsAndThenEndsTheOldOne) {
     const Ref<Node> old = Instantiate("Test/Walker");
     Scenes::Prepare("Test/Scene");
-    Frames(3);
+    Frames(60);
     EXPECT_TRUE(old);
-    Told();
+    EXPECT_THAT(Told(), testing::Not(testing::HasSubstr("a:")));
 
     Scenes::Activate();
     Frames(1);

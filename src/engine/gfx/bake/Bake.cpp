@@ -106,6 +106,7 @@ BakedMesh Merge(const Draft& draft) {
         }
         mesh.indices.insert(mesh.indices.end(), corners.begin(), corners.end());
         mesh.runs.back().indexCount += 3;
+        for (const std::uint32_t corner : corners) mesh.runs.back().bounds.Include(draft.vertices[corner].position);
     }
     return mesh;
 }

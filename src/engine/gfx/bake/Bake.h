@@ -21,6 +21,7 @@ struct BakedMesh {
         Placement::Id owner;
         int firstIndex;
         int indexCount;
+        Bounds bounds{};
     };
 
     std::vector<BakedVertex> vertices;

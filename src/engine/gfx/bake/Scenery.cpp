@@ -1,6 +1,7 @@
 #include "engine/gfx/bake/Scenery.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace velliora {
 namespace {
@@ -10,38 +11,35 @@ constexpr float kSameDirection = 0.99999f;
 
 }  // namespace
 
-Scenery::Changes Scenery::Update(const Frame& frame, bool wait) {
+Scenery::Changes Scenery::Update(const Frame& frame, Pace pace) {
     ++frameNumber;
-    for (const Prop& prop : frame.props) {
-        if (!prop.moving) Track(prop);
-    }
-    std::erase_if(entries, [this](const auto& item) {
-        const bool gone = item.second.lastSeen != frameNumber;
-        if (gone) Retire(item.second);
-        return gone;
-    });
+    Changes changes;
+    std::vector<const Entry*> entryOfProp;
+    entryOfProp.reserve(frame.props.size());
+    for (const Prop& prop : frame.props) entryOfProp.push_back(prop.moving ? nullptr : &Track(prop));
+    RetireUnseen(changes);
     FollowView(frame.view);
 
-    Changes changes;
-    if (bakedEmission.empty()) {
+    const bool isNew = !HasAny(Stage::Baked);
+    if (isNew && !HasAny(Stage::Baking)) {
         bake = {};
         stale.reset();
-        for (auto& [identity, entry] : entries) entry.stage = Stage::Settling;
         changes.cleared = true;
-        wait = true;
     }
+    const bool wait = pace == Pace::Wait || (pace == Pace::Live && isNew);
     if (bake.valid() && (wait || bake.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
         FinishBake(changes);
     }
-    if (!bake.valid()) StartBake(wait);
+    if (!bake.valid()) StartBake(wait || pace == Pace::Ahead);
     if (bake.valid() && wait) FinishBake(changes);
 
-    for (const Prop& prop : frame.props) {
-        const Entry* entry = prop.moving ? nullptr : &entries.at(prop.identity);
-        if (entry && entry->stage == Stage::Baked) {
-            bakedEmission[entry->placement.id] = prop.emission;
-        } else {
+    for (std::size_t i = 0; i < frame.props.size(); ++i) {
+        const Prop& prop = frame.props[i];
+        const Entry* entry = entryOfProp[i];
+        if (!entry || entry->stage != Stage::Baked) {
             changes.loose.push_back(&prop);
+        } else if (std::exchange(bakedEmission[entry->placement.id], prop.emission) != prop.emission) {
+            changes.disturbed.Include(entry->placement.bounds);
         }
     }
     return changes;
@@ -52,20 +50,35 @@ std::optional<float> Scenery::EmissionOf(Placement::Id id) const {
     return found == bakedEmission.end() ? std::nullopt : std::optional(found->second);
 }
 
-void Scenery::Track(const Prop& prop) {
-    Entry& entry = entries[prop.identity];
-    if (entry.placement.model != prop.model || entry.placement.matrix != prop.matrix) {
-        Retire(entry);
-        entry = {{nextId++, prop.model, prop.matrix, Transformed(prop.model->bounds, prop.matrix), prop.indoors}};
+std::size_t Scenery::KeyHash::operator()(const Key& key) const {
+    const float place = glm::dot(key.matrix[3], Vec4(1, 17.3f, 271.9f, 0));
+    return std::hash<const Model*>()(key.model) * 31 + std::bit_cast<std::uint32_t>(place + 1);
+}
+
+const Scenery::Entry& Scenery::Track(const Prop& prop) {
+    const auto [found, isNew] = entries.try_emplace({prop.model.get(), prop.matrix});
+    Entry& entry = found->second;
+    if (isNew) {
+        entry.placement = {nextId++, prop.model, prop.matrix, Transformed(prop.model->bounds, prop.matrix),
+                           prop.indoors};
     }
     entry.framesAtRest = std::min(entry.framesAtRest + 1, kSettlingFrames);
     entry.lastSeen = frameNumber;
+    return entry;
 }
 
-void Scenery::Retire(const Entry& entry) {
-    if (entry.stage == Stage::Settling) return;
-    bakedEmission.erase(entry.placement.id);
-    MarkStale(TilesTouchedBy(entry.placement));
+void Scenery::RetireUnseen(Changes& changes) {
+    std::erase_if(entries, [&](const auto& item) {
+        const Entry& entry = item.second;
+        if (entry.lastSeen == frameNumber) return false;
+        if (entry.stage != Stage::Settling) MarkStale(TilesTouchedBy(entry.placement));
+        if (bakedEmission.erase(entry.placement.id) > 0) changes.disturbed.Include(entry.placement.bounds);
+        return true;
+    });
+}
+
+bool Scenery::HasAny(Stage stage) const {
+    return std::ranges::any_of(entries, [stage](const auto& item) { return item.second.stage == stage; });
 }
 
 void Scenery::MarkStale(const Tiles& tiles) {
@@ -82,7 +95,7 @@ void Scenery::FollowView(const View& view) {
 }
 
 void Scenery::StartBake(bool hurry) {
-    for (auto& [identity, entry] : entries) {
+    for (auto& [key, entry] : entries) {
         if (entry.stage != Stage::Settling || (!hurry && entry.framesAtRest < kSettlingFrames)) continue;
         entry.stage = Stage::Baking;
         MarkStale(TilesTouchedBy(entry.placement));
@@ -90,7 +103,7 @@ void Scenery::StartBake(bool hurry) {
     if (!stale) return;
 
     std::vector<Placement> placements;
-    for (const auto& [identity, entry] : entries) {
+    for (const auto& [key, entry] : entries) {
         if (entry.stage != Stage::Settling) placements.push_back(entry.placement);
     }
     // The map's order depends on addresses, and the picture must not.
@@ -103,8 +116,10 @@ void Scenery::StartBake(bool hurry) {
 
 void Scenery::FinishBake(Changes& changes) {
     changes.bakes.push_back(bake.get());
-    for (auto& [identity, entry] : entries) {
-        if (entry.stage == Stage::Baking) entry.stage = Stage::Baked;
+    for (auto& [key, entry] : entries) {
+        if (entry.stage != Stage::Baking) continue;
+        entry.stage = Stage::Baked;
+        changes.disturbed.Include(entry.placement.bounds);
     }
 }
 

@@ -17,6 +17,12 @@ Handle Attach(GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
     return {name, [](GLuint buffer) { glDeleteRenderbuffers(1, &buffer); }};
 }
 
+void ClearBound(glm::vec4 fill) {
+    glDepthMask(GL_TRUE);
+    glClearColor(fill.r, fill.g, fill.b, fill.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 }  // namespace
 
 Framebuffer::Framebuffer(glm::ivec2 size, int samples) : size(size) {
@@ -34,22 +40,32 @@ Framebuffer::Framebuffer(glm::ivec2 size, int samples) : size(size) {
 void Framebuffer::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Framebuffer::Clear(glm::vec4 fill) const {
     Bind();
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(fill.r, fill.g, fill.b, fill.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ClearBound(fill);
 }
 
-void Framebuffer::CopyTo(const Framebuffer& target) const {
-    Blit(target.framebuffer.Name());
+void Framebuffer::Clear(glm::vec4 fill, const Region& region) const {
+    Bind();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(region.min.x, region.min.y, region.max.x - region.min.x, region.max.y - region.min.y);
+    ClearBound(fill);
+}
+
+void Framebuffer::CopyTo(const Framebuffer& target, const Region& region) const {
+    Blit(target.framebuffer.Name(), region, {0, 0}, GL_COLOR_BUFFER_BIT);
+}
+
+void Framebuffer::CopyWithDepthTo(const Framebuffer& target, glm::ivec2 shift) const {
+    Blit(target.framebuffer.Name(), Whole().Within(Whole().Moved(-shift)), shift,
+         GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void Framebuffer::CopyToWindow() const {
-    Blit(0);
+    Blit(0, Whole(), {0, 0}, GL_COLOR_BUFFER_BIT);
 }
 
 Bitmap Framebuffer::Read() const {
@@ -62,11 +78,13 @@ Bitmap Framebuffer::Read() const {
     return bitmap;
 }
 
-void Framebuffer::Blit(unsigned target) const {
+void Framebuffer::Blit(unsigned target, const Region& from, glm::ivec2 shift, unsigned buffers) const {
+    const Region to = from.Moved(shift);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(from.min.x, from.min.y, from.max.x, from.max.y, to.min.x, to.min.y, to.max.x, to.max.y, buffers,
+                      GL_NEAREST);
 }
 
 }  // namespace velliora::gl

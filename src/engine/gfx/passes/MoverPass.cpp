@@ -11,7 +11,6 @@ namespace velliora {
 namespace {
 
 constexpr float kChestHeight = 1.3f;
-constexpr float kLimbReach = 1;  // how far a pose may leave the model's bounds
 
 struct MoverVertex {
     Vec3 position;
@@ -90,7 +89,7 @@ void MoverPass::Draw(const Frame& frame, std::span<const Prop* const> props, con
     std::vector<Mat4> joints;
     for (const Prop* prop : props) {
         const Bounds bounds = Transformed(prop->model->bounds, prop->matrix);
-        if (!MayShow(viewMatrix, {bounds.min - kLimbReach, bounds.max + kLimbReach})) continue;
+        if (!MayShow(viewMatrix, {bounds.min - Prop::kLimbReach, bounds.max + Prop::kLimbReach})) continue;
 
         Upload& upload = Uploaded(prop->model);
         const Instance instance{prop->matrix, {LamplightOn(*prop, lamps), prop->emission}};

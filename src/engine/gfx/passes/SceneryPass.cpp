@@ -7,6 +7,7 @@ namespace velliora {
 namespace {
 
 constexpr Pixel kOpenGarden{207, 184, 0, 255};  // the light of ground that nothing stands on
+constexpr int kIndicesWorthADraw = 1200;        // fewer that are out of sight are not worth stepping over
 
 using Type = gl::Attribute::Type;
 constexpr gl::Attribute kLayout[] = {
@@ -56,14 +57,19 @@ SceneryPass::SceneryPass()
 
 void SceneryPass::Clear() {
     land.reset();
-    for (const auto& [place, tile] : std::exchange(tiles, {})) {
-        groundLight->Write(glm::ivec2(place.first, place.second) * Tiles::kTexels,
-                           Bitmap(glm::ivec2(Tiles::kTexels), kOpenGarden));
-    }
+    for (const auto& [place, tile] : std::exchange(tiles, {})) ClearLight({place.first, place.second});
+}
+
+void SceneryPass::ClearLight(glm::ivec2 tile) {
+    groundLight->Write(tile * Tiles::kTexels, Bitmap(glm::ivec2(Tiles::kTexels), kOpenGarden));
 }
 
 void SceneryPass::Store(BakedScenery bake) {
-    if (!groundLight) groundLight.emplace(Bitmap(glm::ivec2(Tiles::kPerSide * Tiles::kTexels), kOpenGarden));
+    if (!groundLight) {
+        groundLight.emplace(glm::ivec2(Tiles::kPerSide * Tiles::kTexels));
+        for (int i = 0; i < Tiles::kPerSide * Tiles::kPerSide; ++i)
+            ClearLight({i % Tiles::kPerSide, i / Tiles::kPerSide});
+    }
     land = Upload(std::move(bake.land));
     for (BakedTile& baked : bake.tiles) {
         groundLight->Write(baked.tile * Tiles::kTexels, baked.groundLight);
@@ -72,19 +78,18 @@ void SceneryPass::Store(BakedScenery bake) {
     }
 }
 
-void SceneryPass::Draw(const Frame& frame, const Scenery& scenery, gl::DrawCount& count) const {
+void SceneryPass::Draw(const Frame& frame, const Mat4& window, const Scenery& scenery, gl::DrawCount& count) const {
     if (!land) return;
-    const Mat4 viewMatrix = frame.view.Matrix();
     gl::SetMode(gl::Mode::Solid);
     UseLit(solid, frame);
-    for (const auto& [place, tile] : tiles) DrawChunk(tile.solids, viewMatrix, solid, scenery, count);
+    for (const auto& [place, tile] : tiles) DrawChunk(tile.solids, window, solid, scenery, count);
 
     // The ground costs most for each pixel, so it is drawn last, where nothing covers it.
     UseLit(ground, frame);
     ground.Set("gridSide", Tiles::kGridSide);
     groundLight->Bind();
-    for (const auto& [place, tile] : tiles) DrawChunk(tile.floors, viewMatrix, ground, scenery, count);
-    DrawChunk(*land, viewMatrix, ground, scenery, count);
+    for (const auto& [place, tile] : tiles) DrawChunk(tile.floors, window, ground, scenery, count);
+    DrawChunk(*land, window, ground, scenery, count);
 }
 
 SceneryPass::Chunk SceneryPass::Upload(BakedMesh mesh) {
@@ -93,21 +98,28 @@ SceneryPass::Chunk SceneryPass::Upload(BakedMesh mesh) {
     return chunk;
 }
 
-// One draw, unless something in the chunk is highlighted or has left since the bake.
-void SceneryPass::DrawChunk(const Chunk& chunk, const Mat4& viewMatrix, const gl::Shader& shader,
-                            const Scenery& scenery, gl::DrawCount& count) {
-    if (!MayShow(viewMatrix, chunk.bounds)) return;
-    for (auto run = chunk.runs.begin(); run != chunk.runs.end();) {
-        const std::optional<float> emission = scenery.EmissionOf(run->owner);
-        const int firstIndex = run->firstIndex;
-        int indexCount = 0;
-        for (; run != chunk.runs.end() && scenery.EmissionOf(run->owner) == emission; ++run) {
-            indexCount += run->indexCount;
-        }
-        if (!emission) continue;
+// Runs that follow each other share a draw, unless one is highlighted or has left since the bake.
+void SceneryPass::DrawChunk(const Chunk& chunk, const Mat4& window, const gl::Shader& shader, const Scenery& scenery,
+                            gl::DrawCount& count) {
+    if (!MayShow(window, chunk.bounds)) return;
+    int first = 0, end = 0;
+    std::optional<float> emission;
+    const auto flush = [&] {
+        if (!emission) return;
         shader.Set("emission", *emission);
-        chunk.geometry.Draw(count, firstIndex, indexCount);
+        chunk.geometry.Draw(count, first, end - first);
+    };
+    for (const BakedMesh::Run& run : chunk.runs) {
+        if (!MayShow(window, run.bounds)) continue;
+        const std::optional<float> own = scenery.EmissionOf(run.owner);
+        if (own != emission || run.firstIndex - end > kIndicesWorthADraw) {
+            flush();
+            first = run.firstIndex;
+            emission = own;
+        }
+        end = run.firstIndex + run.indexCount;
     }
+    flush();
 }
 
 }  // namespace velliora

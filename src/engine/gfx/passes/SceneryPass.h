@@ -18,7 +18,8 @@ public:
 
     void Clear();
     void Store(BakedScenery bake);
-    void Draw(const Frame& frame, const Scenery& scenery, gl::DrawCount& count) const;
+    /// Leaves out what cannot show through `window`: the view's matrix, or a part of it.
+    void Draw(const Frame& frame, const Mat4& window, const Scenery& scenery, gl::DrawCount& count) const;
 
 private:
     struct Chunk {
@@ -30,8 +31,9 @@ private:
         Chunk solids, floors;
     };
 
+    void ClearLight(glm::ivec2 tile);
     static Chunk Upload(BakedMesh mesh);
-    static void DrawChunk(const Chunk& chunk, const Mat4& viewMatrix, const gl::Shader& shader, const Scenery& scenery,
+    static void DrawChunk(const Chunk& chunk, const Mat4& window, const gl::Shader& shader, const Scenery& scenery,
                           gl::DrawCount& count);
 
     gl::Shader solid, ground;

@@ -32,10 +32,15 @@ public:
 
     /// The patch that the parts of the key name. `paint` runs only the first time.
     Patch Find(auto paint, const auto&... keyParts) {
+        const Patch* known = Known(keyParts...);
+        return known ? *known : Add(Picture{paint()});
+    }
+    /// Null if it has not been painted yet.
+    const Patch* Known(const auto&... keyParts) {
         key.clear();
         (AddToKey(keyParts), ...);
         const auto known = patches.find(key);
-        return known != patches.end() ? known->second : Add(Picture{paint()});
+        return known != patches.end() ? &known->second : nullptr;
     }
 
     /// Whether something found no room, and got an empty patch.

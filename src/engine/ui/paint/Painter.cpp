@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Widgets.h"
@@ -12,11 +13,12 @@
 namespace velliora {
 namespace {
 
-constexpr int kLargestSprite = 512;   // pixels
-constexpr int kGradientRows = 64;     // stand for the middle of a tall box
-constexpr float kGlyphShifts = 3;     // places within a pixel at which a glyph can start
-constexpr float kOutlineDrop = 0.6f;  // of a glyph's outline
-constexpr float kOverhang = 80;       // canvas units that a shadow or a line of text may reach beyond its Rect
+constexpr int kLargestSprite = 512;     // pixels
+constexpr int kGradientRows = 64;       // stand for the middle of a tall box
+constexpr float kGlyphShifts = 3;       // places within a pixel at which a glyph can start
+constexpr float kOutlineDrop = 0.6f;    // of a glyph's outline
+constexpr float kOverhang = 80;         // canvas units that a shadow or a line of text may reach beyond its Rect
+constexpr float kLargeBoxShare = 0.2f;  // of the screen
 
 enum class Kind : char { White, Box, Shape, Sprite, Glyph };
 
@@ -54,6 +56,23 @@ bool IsCrisp(const WidgetSurface& surface) {
     return error.x + error.y + error.z + error.w < 0.001f;
 }
 
+/// The pixels that a box hides for certain.
+Area OpaquePart(const WidgetSurface& surface, const Box& box) {
+    const bool isSolid = std::min({surface.alpha, box.top.a, box.bottom.a, box.outlineColor.a, box.lipColor.a}) >= 1;
+    if (!isSolid || box.ring > 0 || surface.cuts[0] != Vec3(0) || surface.toScreen.x.y != 0) return {};
+    const float corner = std::max({box.radius.x, box.radius.y, box.radius.z, box.radius.w});
+    const Area inner = surface.area.Inset(Vec4(box.IsPlain() ? 0 : corner / 2 + 2 / surface.density));
+    return inner.IsEmpty() ? Area{} : surface.toScreen.Around(inner).Within(surface.clip);
+}
+
+bool Holds(const Area& area, Vec2 point) {
+    return point == glm::clamp(point, area.min, area.max);
+}
+
+float PixelsIn(const Area& area) {
+    return area.IsEmpty() ? 0 : area.Size().x * area.Size().y;
+}
+
 /// Where a picture of that many texels goes, centred on the surface's area.
 Area Centred(const WidgetSurface& surface, glm::ivec2 texels) {
     const Vec2 size = Vec2(texels) / surface.density;
@@ -85,13 +104,16 @@ void Sharpen(WidgetSurface& surface) {
 
 }  // namespace
 
-void Painter::PaintFrame(Sprites::Photographer photographer) {
+void Painter::PaintFrame(Sprites::Photographer photographer, std::function<bool()> isLate) {
+    late = std::move(isLate);
+    owesSprite = std::exchange(hasSkipped, false);
     photograph = std::move(photographer);
     PaintWidgets();
     // A full atlas starts anew with what this frame shows, and grows only if that alone fills it.
     for (const int side : {kAtlasSide, 2 * kAtlasSide}) {
         if (!atlas.IsFull()) break;
         atlas.Reset(side);
+        late = {};  // what has been on screen must not blink
         PaintWidgets();
     }
 }
@@ -99,6 +121,7 @@ void Painter::PaintFrame(Sprites::Photographer photographer) {
 void Painter::PaintWidgets() {
     vertices.clear();
     indices.clear();
+    cover = {};
     for (auto& [rect, surface] : Widgets::Collect(true)) {
         const Area reach = surface.toScreen.Around(surface.area.Inset(Vec4(-kOverhang)));
         if (surface.alpha <= 0 || (!surface.area.IsEmpty() && reach.Within(surface.clip).IsEmpty())) continue;
@@ -113,7 +136,31 @@ void Painter::PaintWidgets() {
     }
 }
 
+/// However late the frames are, each paints at least one of the sprites that the one before it left out.
+bool Painter::MayPaintSprite() {
+    const bool may = std::exchange(owesSprite, false) || !late || !late();
+    hasSkipped |= !may;
+    return may;
+}
+
+/// Drops the triangles that a large box is about to hide.
+void Painter::Cover(const WidgetSurface& surface, const Box& box) {
+    const Area hidden = OpaquePart(surface, box);
+    if (PixelsIn(hidden) < kLargeBoxShare * PixelsIn({Vec2(0), Input::ScreenSize()})) return;
+    if (PixelsIn(hidden) > PixelsIn(cover)) cover = hidden;
+
+    std::size_t kept = 0;
+    for (std::size_t first = 0; first < indices.size(); first += 3) {
+        const std::array corners{indices[first], indices[first + 1], indices[first + 2]};
+        const auto isHidden = [&](std::uint32_t i) { return Holds(hidden, vertices[i].position); };
+        if (std::ranges::all_of(corners, isHidden)) continue;
+        for (const std::uint32_t corner : corners) indices[kept++] = corner;
+    }
+    indices.resize(kept);
+}
+
 void Painter::DrawBox(const WidgetSurface& surface, const Box& box) {
+    Cover(surface, box);
     if (box.IsPlain()) {
         const Vec2 white = TexelsOf(atlas.Find([] { return Bitmap({3, 3}, Pixel(255)); }, Kind::White)).Center();
         return DrawQuad(surface, surface.area, {white, white}, box.top, box.bottom);
@@ -166,9 +213,12 @@ void Painter::DrawSprite(const WidgetSurface& surface, const SpriteLook& sprite)
             Sprites::Paint(sprite.name, paintedSide, density, sprite.outline, sprite.outlineColor, photograph);
         return sprite.silhouette ? Silhouette(std::move(picture)) : picture;
     };
-    const Atlas::Patch patch = atlas.Find(paint, Kind::Sprite, sprite.name, paintedSide, sprite.silhouette,
-                                          sprite.outline.value_or(-1), sprite.outlineColor);
-    DrawQuad(surface, Centred(surface, glm::ivec2(side)), TexelsOf(patch), sprite.tint, sprite.tint);
+    const auto draw = [&](const auto&... key) {
+        if (!atlas.Known(key...) && !MayPaintSprite()) return;
+        DrawQuad(surface, Centred(surface, glm::ivec2(side)), TexelsOf(atlas.Find(paint, key...)), sprite.tint,
+                 sprite.tint);
+    };
+    draw(Kind::Sprite, sprite.name, paintedSide, sprite.silhouette, sprite.outline.value_or(-1), sprite.outlineColor);
 }
 
 void Painter::DrawGlyph(const WidgetSurface& surface, Glyph glyph, Vec2 pen, Color color) {

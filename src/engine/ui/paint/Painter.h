@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,8 @@ public:
     };
 
     /// Fills `vertices` and `indices` with what the screen shows now.
-    void PaintFrame(Sprites::Photographer photographer);
+    /// Once `isLate` says so, sprites that are not in the atlas yet are left for the next frames.
+    void PaintFrame(Sprites::Photographer photographer, std::function<bool()> isLate = {});
 
     // Each fills the surface's area.
     void DrawBox(const WidgetSurface& surface, const Box& box);
@@ -50,14 +52,20 @@ public:
     Atlas atlas{kAtlasSide};
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    Area cover;  ///< The largest opaque part of the screen, in pixels, if there is a large one.
 
 private:
     static constexpr int kAtlasSide = 2048;
 
     void PaintWidgets();
+    bool MayPaintSprite();
+    void Cover(const WidgetSurface& surface, const Box& box);
     void DrawQuad(const WidgetSurface& surface, const Area& area, const Area& texels, Color top, Color bottom);
 
     Sprites::Photographer photograph;
+    std::function<bool()> late;
+    bool hasSkipped = false;
+    bool owesSprite = false;
 };
 
 }  // namespace velliora

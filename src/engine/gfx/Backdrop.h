@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/gfx/Frame.h"
+#include "engine/gfx/gl/Framebuffer.h"
+
+namespace velliora {
+
+/// Keeps the picture of the baked scenery, with its depth, from one frame to the next, for machines that draw with the
+/// processor. A pan moves the picture and draws only the strips that it uncovers. At rest, the picture is drawn again
+/// with anti-aliasing, a band in each frame.
+class Backdrop {
+public:
+    /// Draws the scenery that may show through the given part of `View::Matrix()`.
+    using Paint = std::function<void(const Mat4& window)>;
+
+    /// The nearest view whose pixels lie on those of every other one so aligned. Frames must use it.
+    static View Aligned(View view, glm::ivec2 size);
+
+    /// The shapes or the colours inside the box have changed.
+    void Disturb(const Bounds& bounds);
+    /// The light has been baked anew: there is no hurry to show it.
+    void Refresh() { smoothRows = 0; }
+    void Forget() { kept.reset(); }
+
+    /// Fills the target, which is not anti-aliased, and leaves it bound.
+    void Draw(const Frame& frame, const gl::Framebuffer& target, const Paint& paint);
+
+private:
+    struct Job;
+
+    /// How far the kept picture must move to serve for this frame; none if it cannot.
+    std::optional<glm::ivec2> ShiftFor(const Frame& frame, glm::ivec2 size) const;
+    bool Mend(const Job& job, glm::ivec2 shift);
+    void Smooth(const Job& job, const gl::Region& region);
+
+    std::optional<gl::Framebuffer> kept, smooth;
+    View view;
+    Vec2 light{0};
+    Bounds disturbed;
+    int smoothRows = 0;
+};
+
+}  // namespace velliora
