@@ -1,6 +1,5 @@
 #include "engine/gfx/ModelView.h"
 
-#include "engine/gfx/View.h"
 #include "engine/scene/Scripting.h"
 
 namespace velliora {
@@ -15,20 +14,6 @@ void ModelView::SetModel(ModelKey newKey) {
 const std::shared_ptr<const Model>& ModelView::GetModel() {
     if (!model && !key.name.empty()) model = Models::Load(key);
     return model;
-}
-
-Bounds ModelView::WorldBounds() {
-    return GetModel() ? Transformed(model->bounds, node->WorldMatrix()) : Bounds{};
-}
-
-std::vector<Marker> ModelView::WorldMarkers(std::string_view name) {
-    if (!GetModel()) return {};
-    std::vector<Marker> markers = model->MarkersNamed(name);
-    for (Marker& marker : markers) {
-        marker.position = node->ToWorld(marker.position);
-        marker.rotation = node->WorldRotation() * marker.rotation;
-    }
-    return markers;
 }
 
 void ModelView::Bind(FieldReader& field) {

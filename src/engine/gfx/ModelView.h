@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
-#include <vector>
 
 #include "engine/model/Models.h"
 #include "engine/scene/Behaviour.h"
@@ -23,10 +21,6 @@ public:
     const ModelKey& Key() const { return key; }
     /// Built when first asked for; null with no name.
     const std::shared_ptr<const Model>& GetModel();
-
-    Bounds WorldBounds();
-    /// The model's markers of that name, in the order written, placed in the world.
-    std::vector<Marker> WorldMarkers(std::string_view name);
 
     void Bind(FieldReader& field) override;
 

@@ -52,7 +52,7 @@ TEST_F(RendererTest, TheWindowKeepsUpWithPansHighlightsAndChanges) {
         {"repeat": 25, "use": "Kit/Prop", "name": "Crate${i}", "model": "Kit/Crate",
          "at": ["=i % 5 * 3 - 6", 0, "=floor(i / 5) * 3 - 6"]},
         {"at": [0.6, 0, 0.3], "ModelView": {"model": "Kit/Crate", "moving": true}}]})");
-    // Edges may be smoothed or not, and shadows may lag, but nothing may be missing or misplaced.
+    // Edges may be smoothed or not, but nothing may be missing or misplaced.
     const auto wrongPixels = [this] {
         const Bitmap kept = renderer.Snapshot();
         const Bitmap fresh = Renderer().Snapshot();
@@ -73,7 +73,11 @@ TEST_F(RendererTest, TheWindowKeepsUpWithPansHighlightsAndChanges) {
     EXPECT_LT(wrongPixels(), kEdgePixels);
 
     scene->Find("Crate11")->Get<ModelView>()->emission = 0.6f;
+    EXPECT_LT(wrongPixels(), kEdgePixels);
+
     scene->Find("Crate12")->SetActive(false);
+    renderer.Screenshot();  // waits for the shadow to be baked away
+    for (int frame = 0; frame < 20; ++frame) renderer.Draw();
     EXPECT_LT(wrongPixels(), kEdgePixels);
 }
 

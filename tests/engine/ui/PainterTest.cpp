@@ -35,6 +35,22 @@ TEST_F(PainterTest, FillsAndClipsShowTheRightPart) {
     }
 }
 
+TEST_F(PainterTest, WhatAPanelHidesIsLeftOutUnlessItShowsThrough) {
+    Show(R"({"Rect": {"size": 100}, "Image": {}}, {"name": "panel", "Rect": {"size": 1000}, "Image": {}})");
+    EXPECT_NEAR(Paint(), 1000000, 1);
+    The<Image>("panel").SetAlpha(0.9f);
+    EXPECT_NEAR(Paint(), 1010000, 1);
+    EXPECT_TRUE(painter.cover.IsEmpty());
+}
+
+TEST_F(PainterTest, LateFramesStillBringInOneSpriteEach) {
+    Show(R"({"each": ["🍔", "🍕"], "Rect": {"size": 100}, "Image": {"sprite": "$item"}})");
+    for (const std::size_t quads : {0, 1, 2}) {
+        painter.PaintFrame({}, [] { return true; });
+        EXPECT_EQ(painter.indices.size(), quads * 6);
+    }
+}
+
 TEST_F(PainterTest, NothingIsPaintedTwiceAndAFullAtlasStartsAnew) {
     Show(
         R"({"name": "bar", "Rect": {"size": [600, 60]}, "Image": {"radius": 999, "outline": 3}, "Text": {"text": "12"}},
