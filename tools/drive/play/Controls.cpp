@@ -24,8 +24,10 @@ constexpr float kShortestPan = 0.02f;
 // Where in a collider to try, from its middle, as shares of its size.
 constexpr float kProbes[] = {0, -0.3f, 0.3f};
 
-// What leads out of a panel, those of overlays and details first. A contract is signed if the cash is there.
-constexpr std::string_view kWaysOut[] = {"skipBtn",
+// What leads out of a panel, those of overlays and details first. A contract is signed if the cash is there, and
+// nothing is ever bought.
+constexpr std::string_view kWaysOut[] = {"btnCancelPurchase",
+                                         "skipBtn",
                                          "continueBtn",
                                          "btnContinue",
                                          "bntContinueGame",
