@@ -23,10 +23,13 @@ protected:
 };
 
 TEST_F(ShopPagesTest, TabsAndScrollingAgreeOnEveryScreen) {
-    const std::pair<std::string, std::string> pages[] = {
-        {"Chest", "FreeChest"},       {"Sale", "Vip1Pack"},     {"Gems", "GemAds"},
-        {"OfflineTime", "OFFLINE_TIME_1"}, {"Financial", "FINANCIAL_MANAGER_50"}, {"Tickets", "ADTicket1"},
-        {"TimeTravel", "TimeTrave_1H"}};
+    const std::pair<std::string, std::string> pages[] = {{"Chest", "FreeChest"},
+                                                         {"Sale", "Vip1Pack"},
+                                                         {"Gems", "GemAds"},
+                                                         {"OfflineTime", "OFFLINE_TIME_1"},
+                                                         {"Financial", "FINANCIAL_MANAGER_50"},
+                                                         {"Tickets", "ADTicket1"},
+                                                         {"TimeTravel", "TimeTrave_1H"}};
     for (const int height : {960, 1260}) {
         SCOPED_TRACE(height);
         options.height = height;

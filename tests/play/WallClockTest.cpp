@@ -125,8 +125,8 @@ TEST_F(DecimalComma, ChangesNothingThatIsReadStoredOrShown) {
         Launch();
         Player().AddCash(0.25f);
         Wait(10);
-        const std::string outcome = Run("state") + Run("widgets") + Settings::GetString("ResourceSave") +
-                                    Settings::GetString("AdBoostManager");
+        const std::string outcome =
+            Run("state") + Run("widgets") + Settings::GetString("ResourceSave") + Settings::GetString("AdBoostManager");
         Settings::DeleteAll();
         Settings::CommitNow();
         Kill();

@@ -16,7 +16,8 @@ class InterfaceTest : public WorldTest {
 protected:
     void SetUp() override {
         // No interstitial gets between a tap and its panel.
-        WriteFile("remote_config.json", R"({"remote_interstital_rate_time": 100000, "remote_interstital_rate_time2": 100000})");
+        WriteFile("remote_config.json",
+                  R"({"remote_interstital_rate_time": 100000, "remote_interstital_rate_time2": 100000})");
         Enter();
         Director().IsPauseGame = true;
     }
@@ -49,7 +50,9 @@ protected:
     void WatchAd() { Wait(5.5); }
 
     static bool IsOnScreen(const std::string& name) { return !Hand::FindShown(name).empty(); }
-    static bool IsEnabled(const std::string& name) { return Hand::FindShown(name).at(0)->Get<Button>()->IsInteractable(); }
+    static bool IsEnabled(const std::string& name) {
+        return Hand::FindShown(name).at(0)->Get<Button>()->IsInteractable();
+    }
     static std::string TextOf(const std::string& name) { return Hand::FindShown(name).at(0)->Get<Text>()->GetText(); }
 };
 

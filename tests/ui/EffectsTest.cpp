@@ -33,7 +33,8 @@ TEST_F(Effects, TweensShareOneCompletionSlot) {
 TEST_F(Effects, AFlightLandsOnItsTargetAndKeepsItsCallback) {
     Node* from = Build(R"({"at": [0, 0, 0]})");
     Node* to = Build(R"({"at": [300, 200, 5]})");
-    auto* flyer = Build(R"({"UIObjectMove": {"speed": 3, "curveNoise": [[0, 0], [0.5, 0.4], [1, 0]]}})")->Get<UIObjectMove>();
+    auto* flyer =
+        Build(R"({"UIObjectMove": {"speed": 3, "curveNoise": [[0, 0], [0.5, 0.4], [1, 0]]}})")->Get<UIObjectMove>();
     int landings = 0;
     flyer->PrepareToMove(from, to);
     flyer->StartMove([&] { ++landings; });
@@ -79,11 +80,13 @@ TEST_F(Effects, GridsFitTheirCellsToTheRoomThatTheyHave) {
         int children;
         Vec2 cell;
     };
-    for (const Case& each : {Case{"CustomGridLayout", 6, {200, 100}}, {"CustomGridLayout_MatchHeigh", 6, {145, 145}},
+    for (const Case& each : {Case{"CustomGridLayout", 6, {200, 100}},
+                             {"CustomGridLayout_MatchHeigh", 6, {145, 145}},
                              {"CustomGridLayout_MatchHeigh", 2, {200, 200}}}) {
-        const Node* canvas = Build(R"({"Canvas": {}, "children": [{"Rect": {"size": [620, 300]}, "children": [{")" +
-                                   std::string(each.grid) + R"(": {"columns": 3, "gap": 10, "cell": [100, 50]}, "children": [{"name": "cell", "Rect": {}, "repeat": )" +
-                                   std::to_string(each.children) + "}]}]}]}");
+        const Node* canvas = Build(
+            R"({"Canvas": {}, "children": [{"Rect": {"size": [620, 300]}, "children": [{")" + std::string(each.grid) +
+            R"(": {"columns": 3, "gap": 10, "cell": [100, 50]}, "children": [{"name": "cell", "Rect": {}, "repeat": )" +
+            std::to_string(each.children) + "}]}]}]}");
         Frames(1);
         EXPECT_EQ(canvas->Child(0)->Find("cell")->Get<Rect>()->Size(), each.cell) << each.grid;
     }

@@ -32,7 +32,7 @@ private:
     Ref<Text> nameText, descriptionText, priceText, valueDescription;
     Ref<Image> icon;
     Ref<Button> buyButton;
-    std::array<Ref<Node>, 2> rewardIcons;         ///< Offline time, and income.
+    std::array<Ref<Node>, 2> rewardIcons;        ///< Offline time, and income.
     std::array<std::string, 2> sprsBtnBuyState;  ///< For sale, and owned.
     std::string strOwner;
     TabName _shopName = TabName::None;

@@ -26,21 +26,11 @@ constexpr float kProbes[] = {0, -0.3f, 0.3f};
 
 // What leads out of a panel, those of overlays and details first. A contract is signed if the cash is there, and
 // nothing is ever bought.
-constexpr std::string_view kWaysOut[] = {"btnCancelPurchase",
-                                         "skipBtn",
-                                         "continueBtn",
-                                         "btnContinue",
-                                         "bntContinueGame",
-                                         "cancelButton",
-                                         "btnCloseDetail",
-                                         "btnClosePanelCustomerPack",
-                                         "btnClose",
-                                         "closeBtn",
-                                         "closeButton",
-                                         "btnExit",
-                                         "exitBtn",
-                                         "btnAccept",
-                                         "btnDeny"};
+constexpr std::string_view kWaysOut[] = {
+    "btnCancelPurchase", "skipBtn",      "continueBtn",    "btnContinue",
+    "bntContinueGame",   "cancelButton", "btnCloseDetail", "btnClosePanelCustomerPack",
+    "btnClose",          "closeBtn",     "closeButton",    "btnExit",
+    "exitBtn",           "btnAccept",    "btnDeny"};
 
 bool IsUsable(const Node& widget) {
     const Button* button = widget.Get<Button>();
