@@ -133,7 +133,10 @@ TEST_P(WorldDataTest, HasEverySystemAndStartsPlayable) {
     EnterWorld(*driver, GetParam());
     GameManager& game = Director();
     EXPECT_TRUE(Tutorials::instance && UIStarUpgradeProcess::instance && QuestHelperUI::instance);
-    EXPECT_TRUE(ManagerRoom::instance && SingerStageManager::instance);
+    ASSERT_TRUE(ManagerRoom::instance && SingerStageManager::instance);
+    // The desk's chair, the manager's and the guest's at the meeting table.
+    EXPECT_GE(ManagerRoom::instance->chairPosition.size(), 3);
+    EXPECT_FALSE(ManagerRoom::instance->movePositions.empty());
     EXPECT_THAT(game.SmallTablesRoom.size(), testing::AnyOf(2, 3));
     EXPECT_EQ(All<Tip>().size(), 4);
     EXPECT_EQ(AllRoomManager::instance->_RestroomManagers.size(), game.WCRooms.size());
@@ -203,9 +206,18 @@ TEST_P(WorldDataTest, EveryRoomServesAsSoonAsItIsBuilt) {
     }
     Wait(2);
 
+    const auto expectLaid = [](const auto& seats) {
+        for (const auto& seat : seats) {
+            EXPECT_TRUE(seat->chairTransform && seat->foodOnTable && seat->outTransform && seat->serverTransform)
+                << seat->chairTransform->Path();
+        }
+    };
     for (const Table* table : TableManager::instance->tables) {
         EXPECT_EQ(table->tablePositions.Count(), IsBigTable(table->roomController->GetRoomID()) ? 4 : 2);
+        expectLaid(table->tablePositions);
     }
+    expectLaid(VipRoomManager::instance->tablePositions);
+    EXPECT_TRUE(!ConveyorRoomManager::instance || !ConveyorRoomManager::instance->foodlist.empty());
     EXPECT_GE(VipRoomManager::instance->tablePositions.size(), 4 * game.VIPRooms.size());
     EXPECT_FALSE(BarManager::instance->positionsSetting.empty());
     EXPECT_FALSE(CoffeeRoomManager::instance->positionsSetting.empty());
@@ -364,6 +376,11 @@ TEST_F(WorldTest, TheFirstWorldCanPassItsTutorials) {
     expectUnderSpotlight(TutorialStepID::BuildRestroom, RoomID::Restroom);
     expectUnderSpotlight(TutorialStepID::BuildClean, RoomID::Clean);
     expectUnderSpotlight(TutorialStepID::BuildVIP, RoomID::VIPRoom);
+    // The first chef to doze is the one at the first post.
+    const auto& steps = ProfileManager::Config().tutorialConfig->steps;
+    const Vec3 wakeUpAim = std::ranges::find(steps, TutorialStepID::WakeupStaff, &TutorialStep::stepID)->cameraPos;
+    const Node& firstPost = *Director().KitchenRoom->staffSetting->config->staffPositions.at(0);
+    EXPECT_LT(glm::length(Flat(wakeUpAim - firstPost.WorldPosition())), 1);
 
     Director().BuildRoom(RoomID::Table1, 0);
     expectUnderSpotlight(TutorialStepID::HireStaff, RoomID::Table1);
