@@ -382,6 +382,18 @@ TEST_F(WorldTest, TheFirstWorldCanPassItsTutorials) {
     const Node& firstPost = *Director().KitchenRoom->staffSetting->config->staffPositions.at(0);
     EXPECT_LT(glm::length(Flat(wakeUpAim - firstPost.WorldPosition())), 1);
 
+    // The story opens on the whole restaurant.
+    CameraMove& rig = *CameraMove::instance;
+    const Vec3 aimBefore = rig.node->WorldPosition();
+    const float sizeBefore = std::exchange(rig.camera->orthographicSize, 40);
+    rig.node->SetWorldPosition({-40, 30, -35});
+    for (const IRoomController* room : All<IRoomController>()) {
+        const Vec2 seenAt = rig.camera->WorldToViewportPoint(room->node->WorldPosition());
+        EXPECT_EQ(seenAt, glm::clamp(seenAt, 0.15f, 0.85f)) << room->node->name;
+    }
+    rig.node->SetWorldPosition(aimBefore);
+    rig.camera->orthographicSize = sizeBefore;
+
     Director().BuildRoom(RoomID::Table1, 0);
     expectUnderSpotlight(TutorialStepID::HireStaff, RoomID::Table1);
     expectUnderSpotlight(TutorialStepID::UpgradeTable, RoomID::Table1);
