@@ -381,6 +381,15 @@ TEST_F(WorldTest, TheFirstWorldCanPassItsTutorials) {
     const Vec3 wakeUpAim = std::ranges::find(steps, TutorialStepID::WakeupStaff, &TutorialStep::stepID)->cameraPos;
     const Node& firstPost = *Director().KitchenRoom->staffSetting->config->staffPositions.at(0);
     EXPECT_LT(glm::length(Flat(wakeUpAim - firstPost.WorldPosition())), 1);
+    // A cleaner dozes off only where it finished wiping, and only at its post.
+    const auto nearestDust = [](const Node* post) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const Node* point : All<DustCreater>().at(0)->DustPoints)
+            nearest = std::min(nearest, glm::distance(point->WorldPosition(), post->WorldPosition()));
+        return nearest;
+    };
+    const auto& cleanerPosts = Director().CleanRoom->staffSetting->config->staffPositions;
+    EXPECT_LT(nearestDust(std::ranges::min(cleanerPosts, {}, nearestDust)), 0.2f);
 
     // The story opens on the whole restaurant.
     CameraMove& rig = *CameraMove::instance;
