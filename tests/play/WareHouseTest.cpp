@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "support/PanelTest.h"
 #include "warehouse/WareHouseManager.h"
@@ -116,6 +117,21 @@ TEST_F(WareHouseBoardTest, CreatingStopsAtTheCooldownAndAtNoEnergy) {
     EXPECT_EQ(TextOf("txtEnergyCount"), "14");
     Wait(180);
     EXPECT_EQ(WareHouse().GetCountCreate(Sushi), 10);
+}
+
+TEST_F(WareHouseBoardTest, TheCooldownShowsTheBadgeOfItsOwnKind) {
+    Open({{Sushi, 1}, {Melon, 1}});
+    const auto badge = [] { return Hand::FindShown("imgIconType").at(0)->Get<Image>()->Sprite(); };
+    const auto tapped = [&](int cell) {
+        hand.Tap(Cell(cell));
+        Wait(0.3);
+        return badge();
+    };
+    const std::string sushi = tapped(0);
+    ASSERT_NE(tapped(1), sushi);
+    Create("Sushi", 11);
+    EXPECT_EQ(TextOf("wareHouseDetailPanel/txtTitle"), "Sushi");
+    EXPECT_EQ(badge(), sushi);
 }
 
 TEST_F(WareHouseBoardTest, ChestsPayWhatTheyShow) {
