@@ -71,18 +71,23 @@ TEST_F(WareHouseBoardTest, ItemsMergeSwapMoveAndSellAndOutliveAKill) {
 }
 
 TEST_F(WareHouseBoardTest, ADraggedItemStaysUnderTheFinger) {
-    Open({{Melon, 1}});
-    const Node& item = *Hand::FindShown("board/item0").at(0);
-    const Vec2 grip{9, -7};
-    int held = 0;
-    Hand watching([&] {
-        driver->Frame();
-        if (!Input::PointerHeld() || glm::distance(Input::PointerPosition(), Cell(0)) < 40) return;
-        ++held;
-        EXPECT_LT(glm::distance(Middle(item) + grip, Input::PointerPosition()), 0.1f);
-    });
-    watching.Drag(Cell(0) + grip, Cell(35));
-    EXPECT_GT(held, 3);
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {1080, 1920}}) {
+        SCOPED_TRACE(height);
+        options.width = width;
+        options.height = height;
+        Open({{Melon, 1}});
+        const Node& item = *Hand::FindShown("board/item0").at(0);
+        const Vec2 grip{9, -7};
+        int held = 0;
+        Hand watching([&] {
+            driver->Frame();
+            if (!Input::PointerHeld() || glm::distance(Input::PointerPosition(), Cell(0)) < 40) return;
+            ++held;
+            EXPECT_LT(glm::distance(Middle(item) + grip, Input::PointerPosition()), 0.1f);
+        });
+        watching.Drag(Cell(0) + grip, Cell(35));
+        EXPECT_GT(held, 3);
+    }
 }
 
 TEST_F(WareHouseBoardTest, CreatingStopsAtTheCooldownAndAtNoEnergy) {
