@@ -41,13 +41,19 @@ std::shared_ptr<const Model> MakeFloor() {
     return std::make_shared<const Model>(std::move(floor));
 }
 
+/// A long name is set smaller, so that the count of triangles at its end still shows.
 void WriteCaption(Bitmap& picture, std::string_view caption) {
     Fonts& fonts = Fonts::Get();
+    const std::vector<ShapedGlyph> glyphs =
+        fonts.Shape(Typeface::Latin, std::u32string(caption.begin(), caption.end()));
+    float width = 0;
+    for (const ShapedGlyph& shaped : glyphs) width += shaped.advance;
+    const float size = std::min(kCaptionSize, (kCellSide - kCaptionSize) / std::max(width, 1.0f));
     float pen = kCaptionSize / 2;
-    for (const ShapedGlyph& shaped : fonts.Shape(Typeface::Latin, std::u32string(caption.begin(), caption.end()))) {
-        const GlyphBitmap glyph = fonts.Rasterize(Typeface::Latin, shaped.index, kCaptionSize, glm::fract(pen));
+    for (const ShapedGlyph& shaped : glyphs) {
+        const GlyphBitmap glyph = fonts.Rasterize(Typeface::Latin, shaped.index, size, glm::fract(pen));
         picture.Blend(glyph.bitmap, glm::ivec2(pen, kCellSide - kCaptionSize / 2) + glyph.corner * glm::ivec2(1, -1));
-        pen += shaped.advance * kCaptionSize;
+        pen += shaped.advance * size;
     }
 }
 
