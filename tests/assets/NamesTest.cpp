@@ -136,22 +136,30 @@ TEST_F(NamesTest, EveryModelBuildsAtEveryLevel) {
     }
 }
 
+// Each world has its own furniture in places, so items are told apart in every world's palette.
 TEST_F(NamesTest, EveryItemLevelDishAndOutfitHasALookOfItsOwn) {
     std::map<std::vector<float>, std::string> owners;
-    const auto expectUnique = [&](const ModelKey& key) {
+    const auto expectUnique = [&owners](const ModelKey& key) {
         std::vector<float> look;
         for (const Vertex& vertex : Models::Build(key).mesh.vertices) {
             for (const Vec3 v : {vertex.position, Vec3(vertex.color)}) look.insert(look.end(), {v.x, v.y, v.z});
         }
-        const std::string name = Sprites::OfModel(key);
+        const std::string name = key.palette + " " + Sprites::OfModel(key);
         EXPECT_FALSE(look.empty()) << name;
         EXPECT_EQ(owners.emplace(std::move(look), name).first->second, name);
     };
-    for (const std::string& item :
-         ItemModels<LobbyModelType, SmallTableModelType, BigTableModelType, KitchenModelType, CleanModelType,
-                    RestroomModelType, BarModelType, CoffeeModelType, PowerModelType, ManagerModelType,
-                    VIPRoomModelType, ConveyorModelType, ParkingModelType>()) {
-        for (int level = 1; level <= kLevels; ++level) expectUnique(ModelKey{item}.With("level", level));
+    for (const std::string palette : {"Japan", "Mexico", "Winter", ""}) {
+        owners.clear();
+        for (const std::string& item :
+             ItemModels<LobbyModelType, SmallTableModelType, BigTableModelType, KitchenModelType, CleanModelType,
+                        RestroomModelType, BarModelType, CoffeeModelType, PowerModelType, ManagerModelType,
+                        VIPRoomModelType, ConveyorModelType, ParkingModelType>()) {
+            for (int level = 1; level <= kLevels; ++level) {
+                ModelKey key{item};
+                key.palette = palette;
+                expectUnique(key.With("level", level));
+            }
+        }
     }
     for (const Research& recipe : Recipes()) expectUnique({recipe.objFood});
     for (const SkinItem& outfit : Config().skinDataConfig->AllSkins) expectUnique({outfit.workMesh});
