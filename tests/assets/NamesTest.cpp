@@ -15,6 +15,7 @@
 #include "progression/outfits/SkinItemData.h"
 #include "progression/research/ResearchData.h"
 #include "progression_ui/cards/CardLook.h"
+#include "progression_ui/chests/ChestGraphic.h"
 #include "shop/ItemPackage.h"
 #include "shop/ShopData.h"
 #include "support/GameTest.h"
@@ -231,6 +232,17 @@ TEST_F(NamesTest, EveryAnimationParameterPicksAClip) {
     };
     for (const auto& [controller, parameters] : kParameters) {
         EXPECT_THAT(Controllers::Load(controller)->parameters, testing::IsSupersetOf(parameters)) << controller;
+    }
+}
+
+// A clip played by name that is missing only logs a warning, and the chest would stay shut.
+TEST_F(NamesTest, TheChestsHaveTheClipsThatArePlayedByName) {
+    for (const char* controller : {"Chest", "WareHouseChest"}) {
+        std::vector<std::string> clips;
+        for (const Clip& clip : Controllers::Load(controller)->clips) clips.push_back(clip.name);
+        EXPECT_THAT(clips, testing::IsSupersetOf(
+                               {std::string(ChestGraphic::ANIM_OPEN), std::string(ChestGraphic::ANIM_OPEN_IDLE)}))
+            << controller;
     }
 }
 
