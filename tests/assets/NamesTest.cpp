@@ -235,6 +235,23 @@ TEST_F(NamesTest, EveryAnimationParameterPicksAClip) {
     }
 }
 
+TEST_F(NamesTest, GuestsDanceTenDifferentDances) {
+    constexpr int kDances = 10;
+    const auto guest = Controllers::Load("Guest");
+    const auto danceType = std::ranges::find(guest->parameters, "DanceType") - guest->parameters.begin();
+    std::set<std::string> dances;
+    for (int type = 0; type < kDances; ++type) {
+        const auto dance = std::ranges::find_if(guest->clips, [&](const Clip& clip) {
+            return std::ranges::any_of(clip.conditions, [&](const Clip::Condition& condition) {
+                return condition.parameter == danceType && condition.value == type;
+            });
+        });
+        ASSERT_NE(dance, guest->clips.end()) << "no dance for DanceType " << type;
+        dances.insert(dance->name);
+    }
+    EXPECT_EQ(dances.size(), kDances);
+}
+
 // A clip played by name that is missing only logs a warning, and the chest would stay shut.
 TEST_F(NamesTest, TheChestsHaveTheClipsThatArePlayedByName) {
     for (const char* controller : {"Chest", "WareHouseChest"}) {
