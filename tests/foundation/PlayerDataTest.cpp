@@ -1,13 +1,20 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "agents/staff/StaffConfig.h"
 #include "engine/time/Time.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/profile/NegotiationSave.h"
 #include "foundation/profile/RoomSave.h"
+#include "progression/boosts/AdBoostManager.h"
+#include "progression/boosts/MarketingManager.h"
+#include "progression/cards/CardManager.h"
+#include "progression/chests/BoxManager.h"
+#include "progression/outfits/SkinManager.h"
 #include "progression/research/ResearchManager.h"
+#include "progression/rewards/RewardRoomManager.h"
 #include "shop/OfferID.h"
 #include "support/ProfileTest.h"
 
@@ -193,6 +200,127 @@ TEST_F(Profile, TheRoomRecordSharesItsEntriesAndOutlivesTheirScene) {
     const auto misfiled = std::make_shared<Kitchen>(Kitchen{RoomID::Parking});
     Player().SaveRoomData(misfiled, true);
     EXPECT_FALSE(Player().GetRoomData(*misfiled));
+}
+
+/// The member names of the object at `path` ("/a/0/b") of a stored record, in the order written.
+std::vector<std::string> KeysAt(std::string_view key, const std::string& path = "") {
+    const auto record = nlohmann::ordered_json::parse(Settings::GetString(key));
+    std::vector<std::string> keys;
+    for (const auto& [name, value] : record.at(nlohmann::ordered_json::json_pointer(path)).items()) {
+        keys.push_back(name);
+    }
+    return keys;
+}
+
+TEST_F(Profile, EveryRecordIsWrittenWithItsKeysInTheirOrder) {
+    Player().AddGem(1);
+    Player().SaveRoomData(KitchenAt(1), false);
+    Player().SaveStaffData(std::make_shared<StaffConfig>());
+    Player().IsMarkChangeQuest();
+    Player().NegotiationSave->IsMarkChangeData();
+    Player().boxManager->ClaimFreeChest();
+    Player().cardManager->AddCard(1, 1);
+    Player().skinManager->AddSkin(16);
+    Player().skinManager->WatchedAdsToGetSkin(26);
+    Player().adBoostManager->AddMoreTime();
+    Player().marketingManager->AddAdsCampaignTime();
+    Player().researchManager->AddResearchValue(1);
+    Pass(0.1f);
+    Player()._RewardRoomManager->CollectReward(RoomID::Kitchen, RewardRoomType::Stage_1);
+    Player().SaveData();
+
+    using Keys = std::vector<std::string>;
+    const Keys perWorld = {"ch", "tcf", "twr", "tcr", "trn", "tbr", "tbrt"};
+    const std::tuple<const char*, std::string, Keys> records[] = {
+        {"ResourceSave",
+         "",
+         {"gm",
+          "rpw_a",
+          "rpw_2",
+          "rpw_3",
+          "rpw_Christmas",
+          "adTicket",
+          "timeSkipTicket_1H",
+          "timeSkipTicket_4H",
+          "timeSkipTicket_24H",
+          "advancedChest",
+          "normalChest",
+          "normalSkinbox",
+          "advancedSkinBox",
+          "expertSkinBox",
+          "activePremiumSuit",
+          "activeGoldenSuit",
+          "activeRemoveAds",
+          "isBoughtV1Pack",
+          "isBoughtV2Pack",
+          "isBoughtV3Pack",
+          "countRewardRank",
+          "isWatchedFreeGemAds"}},
+        {"ResourceSave", "/rpw_a", perWorld},
+        {"ResourceSave", "/rpw_Christmas", perWorld},
+        {"RoomSave_1", "", {"roomManager_a"}},
+        {"RoomSave_1",
+         "/roomManager_a",
+         {"smallTableRoomDatas", "bigTableRoomDatas", "kitchenRoomDatas", "kolRoomDatas", "lobbyRoomDatas",
+          "managerRoomDatas", "cleanRoomDatas", "powerRoomDatas", "restroomDatas", "barRoomDatas", "coffeeRoomDatas",
+          "conveyorRoomDatas", "staffConfigData", "processUpgrade"}},
+        {"RoomSave_1", "/roomManager_a/kitchenRoomDatas/0", {"roomID", "GroupID", "modelPositions"}},
+        {"RoomSave_1",
+         "/roomManager_a/kitchenRoomDatas/0/modelPositions/0",
+         {"type", "level", "RootObject", "currentModel", "IsInitItem", "PowerRate"}},
+        {"RoomSave_1",
+         "/roomManager_a/staffConfigData/0",
+         {"staffID", "GroupID", "staffPositions", "totalStaffCurrent"}},
+        {"QuestSave", "", {"questManager_a", "questManager_2", "questManager_3", "questManager_Christmas"}},
+        {"QuestSave", "/questManager_3", {"claimedID", "claimableID", "hasQuestClaimable"}},
+        {"NegotiationSave",
+         "",
+         {"negotiationManager_a", "negotiationManager_2", "negotiationManager_3", "negotiationManager_Christmas"}},
+        {"NegotiationSave", "/negotiationManager_a", {"IsPassTutorial", "actives", "timeOnlineLast"}},
+        {"BoxManager", "", {"timeBlockFreeChest", "freeChestAvaible", "dayReal"}},
+        {"CardManager", "", {"ownedCards", "ownedChars", "ownerCardIAP_ID", "bonusFinanceIAP", "bonusOfflineTimeIAP"}},
+        {"CardManager", "/ownedCards/0", {"ID", "level", "currentAmount"}},
+        {"SkinManagerSave", "", {"skinDataSaves", "skinDataSavesVideo"}},
+        {"SkinManagerSave", "/skinDataSaves/0", {"id", "indexStaffUsing", "isUsing", "world"}},
+        {"SkinManagerSave", "/skinDataSavesVideo/0", {"id", "adsCount"}},
+        {"ResearchManager",
+         "",
+         {"researchSave", "currentResearchs", "researchValue", "rvs", "maxResearchCount", "onResearch",
+          "Free_Customer_Ads_Watched", "Free_Customer_NonAds", "IsCheckOldUser", "IBRP1", "IBRP2"}},
+        {"ResearchManager", "/researchSave/0", {"researchName", "level"}},
+        {"AdBoostManager",
+         "",
+         {"IsPassTutorial", "remainBoostSeconds", "singerID", "remainBoostX2SpeedSeconds", "timeOnlineLast",
+          "remainBoostSeconds_Reputation"}},
+        {"MarketingManager", "", {"IsPassTutorial", "IsVIPActive", "remainBoostSeconds", "timeOnlineLast"}},
+        {"RewardRoomManager", "/_RewardRooms/0", {"roomID", "type", "world"}},
+        {"WareHouseManager",
+         "",
+         {"wareHouseMaterialSaves", "biscuitCreateSave", "melonCreateSave", "candyCreateSave", "sushiCreateSave",
+          "potatoCreateSave", "currentEnergy", "targetTimeAddEnergy", "timeRemaining", "wareHouseChest",
+          "moreThanEnergyMax"}},
+        {"WareHouseManager", "/potatoCreateSave", {"strTimeTarget", "countCreate"}},
+        {"SpecialEventManagerSave",
+         "",
+         {"IsActive", "missionStars", "missionCustomers", "dayShowNotify", "totalCustomer", "gemEarned", "cashEarned",
+          "eventPassKeyUnlock", "strStartDate", "maxCutomerOffline", "maxHoursOffline", "Free_Customer_Ads_Watched"}},
+        {"SpecialEventManagerSave", "/missionCustomers/19", {"missionID", "currentProcess", "isClaimed"}},
+    };
+    for (const auto& [key, path, keys] : records) EXPECT_EQ(KeysAt(key, path), keys) << key << path;
+
+    // Read back, the records give the same texts again.
+    std::vector<std::string> texts;
+    for (const auto& [key, path, keys] : records) texts.push_back(Settings::GetString(key));
+    Reload();
+    Player().ResourceSave.IsMarkChangeData();
+    Player().SaveRoomData(KitchenAt(1), false);
+    Player().IsMarkChangeQuest();
+    Player().SaveData();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const char* key = std::get<0>(records[i]);
+        if (std::string_view(key) == "NegotiationSave") continue;
+        EXPECT_EQ(Settings::GetString(key), texts[i]) << key;
+    }
 }
 
 }  // namespace
