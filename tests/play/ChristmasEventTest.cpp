@@ -22,7 +22,7 @@ protected:
 TEST_F(ChristmasPanelsTest, ItIsAnnouncedOpensAndCloses) {
     EnterFurnished(1, 1);
     Wait(2);
-    EXPECT_EQ(TextOf("txtTitleEvent"), "Christmas event soon");
+    EXPECT_EQ(TextOf("txtTitleEvent"), "Christmas Event Incoming In");
     Tap("btnEventChristmas");
     EXPECT_FALSE(IsEnabled("PanelEvent/btnTravel"));
     EXPECT_FALSE(IsShown("uiCustomerPack"));
@@ -30,13 +30,13 @@ TEST_F(ChristmasPanelsTest, ItIsAnnouncedOpensAndCloses) {
     Schedule(0);
     ChristmasEvent().IncreaseCustomerServe(7);
     Wait(0.1);
-    EXPECT_EQ(TextOf("txtTitleTime"), "Christmas event on");
+    EXPECT_EQ(TextOf("txtTitleTime"), "Christmas Event Avaiable");
     EXPECT_EQ(TextOf("txtTotalCustomer"), "7");
     EXPECT_TRUE(IsEnabled("PanelEvent/btnTravel"));
 
     Schedule(5);
     Wait(2);
-    EXPECT_EQ(TextOf("txtTimeEnd"), "Event closed");
+    EXPECT_EQ(TextOf("txtTimeEnd"), "Event Closed");
     EXPECT_EQ(TextOf("txtTotalCustomer"), "0");
     EXPECT_FALSE(IsShown("PanelEvent/btnTravel") || IsShown("uiCustomerPack") || IsShown("btnEventChristmas"));
 }
