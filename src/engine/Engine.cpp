@@ -1,5 +1,9 @@
 #include "engine/Engine.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/animation/Controllers.h"
 #include "engine/audio/Speaker.h"
 #include "engine/core/Random.h"
@@ -19,6 +23,28 @@
 #include "engine/ui/Widgets.h"
 
 namespace velliora {
+namespace {
+
+#ifdef __GLIBC__
+constexpr int kLargeBlockBytes = 256 * 1024;
+constexpr int kMostHeaps = 4;
+#endif
+
+/// A journey frees a whole world: its light maps, textures and meshes. Blocks that large go straight back to the
+/// system, and the drawing threads share a few heaps, so that what is freed cannot leave the heap in pieces that grow
+/// with every journey.
+void ReturnLargeBlocksPromptly() {
+#ifdef __GLIBC__
+    static const bool once = [] {
+        mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+        mallopt(M_ARENA_MAX, kMostHeaps);
+        return true;
+    }();
+    (void)once;
+#endif
+}
+
+}  // namespace
 
 /// Each system may use those above it. The scenes come last, since behaviours use them all.
 struct Engine::Systems {
@@ -45,7 +71,10 @@ struct Engine::Systems {
     Scenes scenes{};
 };
 
-Engine::Engine(const EngineConfig& config) : systems(std::make_unique<Systems>(config)) {}
+Engine::Engine(const EngineConfig& config) {
+    ReturnLargeBlocksPromptly();
+    systems = std::make_unique<Systems>(config);
+}
 
 Engine::~Engine() = default;
 
