@@ -1,6 +1,8 @@
 #include "engine/gfx/Renderer.h"
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 
 #include "engine/gfx/Icons.h"
 #include "engine/gfx/WorldPainter.h"
@@ -8,6 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/model/Models.h"
 #include "engine/rehearsal/Rehearsal.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 #include "engine/ui/CanvasPass.h"
 
 namespace velliora {
@@ -21,13 +25,24 @@ struct Renderer::Parts {
     const gl::Framebuffer& Compose(bool atBest, gl::DrawCount& count) {
         const glm::ivec2 size = Input::ScreenSize();
         Frame frame = CaptureScene();
-        canvas.Prepare(size, icons, atBest);
+        // A new scene is drawn before its first-frame hooks have run, with labels still blank and buttons still to
+        // be hidden. That picture is painted, not shown: the last one stays for a frame. The next, the first to be
+        // seen, is painted whole, as a player takes buttons without their icons for a broken screen.
+        if (shownScene != Scenes::Root()) {
+            shownScene = Scenes::Root();
+            startingFrame = target.HasPicture(size) ? std::optional(Time::Frame()) : std::nullopt;
+        }
+        const bool isStarting = startingFrame == Time::Frame();
+        const bool isHeld = isStarting && !atBest;
+        canvas.Prepare(size, icons, atBest || startingFrame);
+        if (!isStarting) startingFrame.reset();
         DropHiddenMovers(frame, size);
         if (Frame* ahead = frame.props.empty() ? Foresee() : nullptr) {
             Rehearse(*ahead, size);
         } else {
             world.Update(frame, atBest ? Scenery::Pace::Wait : Scenery::Pace::Live);
         }
+        if (isHeld) return target.Picture();
 
         if (frame.props.empty() || canvas.Hides({Vec2(0), size})) {
             target.Begin(size, false).Clear(frame.background);
@@ -93,6 +108,8 @@ struct Renderer::Parts {
     Target target;
     const bool isSoftware = gl::IsSoftware();
 
+    Ref<Node> shownScene;
+    std::optional<std::int64_t> startingFrame;  ///< That in which the scene shown was switched to.
     Ref<Node> rehearsed;
     std::future<Frame> foresight;
     std::optional<Frame> foreseen;

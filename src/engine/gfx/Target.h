@@ -15,6 +15,13 @@ public:
     const gl::Framebuffer& Begin(glm::ivec2 size, bool antiAlias);
     /// Binds and returns the plain buffer with the picture in it, to be drawn over, read or shown.
     const gl::Framebuffer& Resolve();
+    /// Whether there is a picture of that size from before.
+    bool HasPicture(glm::ivec2 size) const { return plain && plain->Size() == size; }
+    /// Binds and returns the plain buffer as it was left, with all that was drawn over it since `Resolve`.
+    const gl::Framebuffer& Picture() {
+        plain->Bind();
+        return *plain;
+    }
 
 private:
     std::optional<gl::Framebuffer> plain, smooth;

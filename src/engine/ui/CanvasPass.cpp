@@ -58,10 +58,9 @@ void CanvasPass::Prepare(glm::ivec2 screenSize, Icons& icons, bool complete) {
     // The very first picture waits for no sprite at all.
     const auto deadline = std::chrono::steady_clock::now() + kPaintingTime * (texture ? 1 : 0);
     screen = screenSize;
-    if (palette != Models::PaletteName()) {
-        palette = Models::PaletteName();
+    if (painter.palette != Models::PaletteName()) {
+        painter.palette = Models::PaletteName();
         photographs.clear();
-        painter.atlas.Reset(painter.atlas.Side());
     }
     painter.PaintFrame([this, &icons](const ModelKey& key, int side) { return Photograph(key, side, icons); },
                        [=] { return !complete && std::chrono::steady_clock::now() >= deadline; });

@@ -20,6 +20,7 @@ public:
 
     /// Collects the geometry. It may ask for icons, which changes the bound framebuffer.
     /// Unless it must be `complete`, new sprites are spread over as many frames as it takes to keep each one short.
+    /// A change of palette paints anew only the sprites that show models.
     void Prepare(glm::ivec2 screenSize, Icons& icons, bool complete);
     /// Whether that part of the screen, in pixels, lies under something opaque.
     bool Hides(const Area& area) const;
@@ -36,7 +37,6 @@ private:
     Vec2 screen{1};
     /// Recent pictures of models, which a zoom or a second widget asks for again at another size.
     std::map<ModelKey, Bitmap> photographs;
-    std::string palette;  ///< That of the models in the pictures.
 };
 
 }  // namespace velliora

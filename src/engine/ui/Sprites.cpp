@@ -107,6 +107,13 @@ bool IsWhole(const Library& table, const Recipe& recipe, int depth) {
     });
 }
 
+bool ShowsModel(const Library& table, const Recipe& recipe, int depth) {
+    if (recipe.model) return recipe.model->palette.empty();
+    return depth <= kDeepest && std::ranges::any_of(recipe.layers, [&](const Layer& layer) {
+               return ShowsModel(table, Resolve(table, layer.sprite, depth + 1), depth + 1);
+           });
+}
+
 /// A picture with no outline, and how much wider than its subject it is.
 std::pair<Bitmap, float> Subject(const Recipe& recipe, int side, float density,
                                  const Sprites::Photographer& photograph) {
@@ -148,6 +155,15 @@ bool Sprites::Has(std::string_view name) {
 
 std::vector<std::string> Sprites::Names() {
     return Get().table.Names();
+}
+
+bool Sprites::ShowsModel(std::string_view name) {
+    Sprites& self = Get();
+    auto known = self.showsModel.find(name);
+    if (known == self.showsModel.end()) {
+        known = self.showsModel.emplace(name, velliora::ShowsModel(self.table, Resolve(self.table, name, 0), 0)).first;
+    }
+    return known->second;
 }
 
 const Box* Sprites::FindBox(std::string_view name) {

@@ -28,6 +28,8 @@ public:
     static bool Has(std::string_view name);
     /// The entries of the tables.
     static std::vector<std::string> Names();
+    /// Whether its picture holds a model in the current world's colours, and so changes with the palette.
+    static bool ShowsModel(std::string_view name);
     /// Null unless the name is that of a box.
     static const Box* FindBox(std::string_view name);
 
@@ -40,6 +42,7 @@ public:
 private:
     Library table;
     std::map<std::string, std::optional<Box>, std::less<>> boxes;
+    std::map<std::string, bool, std::less<>> showsModel;
 };
 
 }  // namespace velliora

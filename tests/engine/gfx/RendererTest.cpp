@@ -89,6 +89,28 @@ TEST_F(RendererTest, TheWindowKeepsUpWithPansHighlightsAndChanges) {
     EXPECT_LT(wrongPixels(), kEdgePixels);
 }
 
+TEST_F(RendererTest, ANewSceneShowsEverySpriteFromItsFirstSeenFrame) {
+    // More icons than a frame of a running scene has time to paint.
+    Assets::Templates().Add(Data::Parse(R"({"IconWall": {"Canvas": {}, "children": [{
+        "each": ["🍔", "🍕", "🍰", "🍹", "🍣", "🍩", "🍪", "🍫", "🍿", "🥐", "🥗", "🥨", "🥞", "🧀", "🍇", "🍉",
+                 "🍌", "🍍", "🍎", "🍒", "🍓", "🥝", "🥥", "🥑", "🌽", "🥕", "🍄", "🥜", "🍞", "🥩", "🍗", "🥓",
+                 "🌭", "🌮", "🌯", "🥚", "🍳", "🥘", "🍲", "🍜", "🍝", "🍠", "🍢", "🍤", "🍥", "🍡", "🥟", "🥠"],
+        "at": ["=i % 6 * 170 - 425", "=floor(i / 6) * 170 - 600", 0],
+        "Rect": {"size": 160}, "Image": {"sprite": "$item"}}]}})",
+                                        "test"));
+    Build(R"({"Canvas": {}, "children": [{"Rect": {"size": 300}, "Image": {"sprite": "⚙️"}}]})");
+    const Bitmap before = renderer.Snapshot();
+
+    Scenes::Load("IconWall");
+    Frames(1);
+    // Drawn before its first-frame hooks, it is not shown yet.
+    EXPECT_TRUE(renderer.Snapshot().pixels == before.pixels);
+    Frames(1);
+    const Bitmap first = renderer.Snapshot();
+    EXPECT_TRUE(first.pixels == renderer.Screenshot().pixels);
+    EXPECT_FALSE(first.pixels == before.pixels);
+}
+
 TEST_F(RendererTest, AnIconFillsItsSquareOnATransparentGround) {
     const Bitmap icon = renderer.Icon({"Kit/Crate"}, 64);
     EXPECT_EQ(icon.At(0, 0), Pixel(0));

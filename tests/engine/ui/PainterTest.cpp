@@ -69,6 +69,20 @@ TEST_F(PainterTest, NothingIsPaintedTwiceAndAFullAtlasStartsAnew) {
     EXPECT_GT(painter.atlas.Side(), 1024);
 }
 
+TEST_F(PainterTest, ANewPaletteRepaintsOnlyThePicturesOfModels) {
+    Show(
+        R"({"Rect": {"size": 100}, "Image": {"sprite": "🍔"}}, {"Rect": {"size": 100}, "Image": {"sprite": "Kit/Crate"}},
+            {"Rect": {"size": 100}, "Text": {"text": "12"}})");
+    const auto photograph = [](const ModelKey&, int side) { return Bitmap(glm::ivec2(side), Pixel(255)); };
+    painter.PaintFrame(photograph);
+    EXPECT_GT(painter.atlas.TakeUploads().size(), 3);
+    painter.palette = "Snow";
+    for (const std::size_t uploads : {1, 0}) {
+        painter.PaintFrame(photograph);
+        EXPECT_EQ(painter.atlas.TakeUploads().size(), uploads);
+    }
+}
+
 TEST_F(PainterTest, EverySpriteInTheTablesStandsForSomething) {
     for (const std::string& name : Sprites::Names()) EXPECT_TRUE(Sprites::Has(name)) << name;
     for (const char* name : {"⚙️", "👩‍🍳"}) EXPECT_TRUE(Sprites::Has(name)) << name;

@@ -218,7 +218,9 @@ void Painter::DrawSprite(const WidgetSurface& surface, const SpriteLook& sprite)
         DrawQuad(surface, Centred(surface, glm::ivec2(side)), TexelsOf(atlas.Find(paint, key...)), sprite.tint,
                  sprite.tint);
     };
-    draw(Kind::Sprite, sprite.name, paintedSide, sprite.silhouette, sprite.outline.value_or(-1), sprite.outlineColor);
+    const std::string_view colours = Sprites::ShowsModel(sprite.name) ? std::string_view(palette) : "";
+    draw(Kind::Sprite, sprite.name, colours, paintedSide, sprite.silhouette, sprite.outline.value_or(-1),
+         sprite.outlineColor);
 }
 
 void Painter::DrawGlyph(const WidgetSurface& surface, Glyph glyph, Vec2 pen, Color color) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,8 @@ public:
     void DrawGlyph(const WidgetSurface& surface, Glyph glyph, Vec2 pen, Color color);
 
     Atlas atlas{kAtlasSide};
+    /// That of the models in the pictures. Sprites that show a model are painted anew for each one.
+    std::string palette;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     Area cover;  ///< The largest opaque part of the screen, in pixels, if there is a large one.
