@@ -10,8 +10,11 @@
 #include "agents/staff/StaffID.h"
 #include "drive/Furnish.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/profile/PlayerData.h"
+#include "foundation/profile/ProfileManager.h"
 #include "foundation/profile/WorldID.h"
 #include "foundation/rewards/ItemType.h"
+#include "progression/chests/BoxManager.h"
 #include "ui/UIManager.h"
 #include "world/director/GameManager.h"
 
@@ -76,7 +79,8 @@ const Panel kPanels[] = {
          ui.ShowPanelRoomInfo_Staff(GameManager::instance->GetRoom(RoomID::Kitchen));
          ui.ShowPanelSkin(StaffID::Chef);
      }},
-    {"Chest", [](UIManager& ui) { ui.ShowPanelReward(ItemType::AdvancedChest); }},
+    // Opened as the shop opens one, so that it has cards to reveal.
+    {"Chest", [](UIManager&) { ProfileManager::PlayerData().boxManager->OpenBox(ItemType::AdvancedChest); }},
     {"Shop", &UIManager::ShowPanelShop},
     {"Cards", &UIManager::ShowPanelCardCollection},
     {"Research", &UIManager::ShowPanelTech},

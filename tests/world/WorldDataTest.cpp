@@ -176,6 +176,15 @@ TEST_P(WorldDataTest, HasEverySystemAndStartsPlayable) {
     EXPECT_GE(LobbyRoomManager::instance->lobbyPositions.Count(), game.LobbyRoom->staffSetting->GetTotalStaff());
     EXPECT_FALSE(LobbyRoomManager::instance->positionsQueue.empty());
     EXPECT_GT(std::ssize(All<DustCreater>().at(0)->DustPoints), 5 * game.GetTotalCleaner());
+    // A cleaner dozes off only where it finished wiping, and only at its post: each post it may hold needs a spot.
+    const BaseStaffSetting& cleaners = *game.CleanRoom->staffSetting;
+    for (int i = 0; i < cleaners.GetTotalStaff(); ++i) {
+        const Vec3 post = cleaners.config->staffPositions.at(i)->WorldPosition();
+        float nearest = std::numeric_limits<float>::max();
+        for (const Node* point : All<DustCreater>().at(0)->DustPoints)
+            nearest = std::min(nearest, glm::distance(point->WorldPosition(), post));
+        EXPECT_LT(nearest, 0.2f) << "cleaner post " << i << " at " << post.x << ", " << post.y << ", " << post.z;
+    }
 
     for (IRoomController* room : All<IRoomController>()) {
         SCOPED_TRACE(room->node->name);
@@ -381,16 +390,6 @@ TEST_F(WorldTest, TheFirstWorldCanPassItsTutorials) {
     const Vec3 wakeUpAim = std::ranges::find(steps, TutorialStepID::WakeupStaff, &TutorialStep::stepID)->cameraPos;
     const Node& firstPost = *Director().KitchenRoom->staffSetting->config->staffPositions.at(0);
     EXPECT_LT(glm::length(Flat(wakeUpAim - firstPost.WorldPosition())), 1);
-    // A cleaner dozes off only where it finished wiping, and only at its post.
-    const auto nearestDust = [](const Node* post) {
-        float nearest = std::numeric_limits<float>::max();
-        for (const Node* point : All<DustCreater>().at(0)->DustPoints)
-            nearest = std::min(nearest, glm::distance(point->WorldPosition(), post->WorldPosition()));
-        return nearest;
-    };
-    const auto& cleanerPosts = Director().CleanRoom->staffSetting->config->staffPositions;
-    EXPECT_LT(nearestDust(std::ranges::min(cleanerPosts, {}, nearestDust)), 0.2f);
-
     // The story opens on the whole restaurant.
     CameraMove& rig = *CameraMove::instance;
     const Vec3 aimBefore = rig.node->WorldPosition();

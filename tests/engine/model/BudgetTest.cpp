@@ -10,7 +10,9 @@ struct Budget {
     int triangles;
 };
 
-constexpr int kTable = 1150, kChair = 650, kPiece = 1240;
+constexpr int kTable = 1150, kChair = 650, kPiece = 1240, kPlant = 260, kTree = 940;
+// A world's centrepiece may be richer than the trees around it.
+constexpr int kCentrepiece = 1200;
 
 // A model has the first budget that its name begins with. Sets of furniture have the sum of their pieces'.
 constexpr Budget kBudgets[] = {
@@ -25,11 +27,18 @@ constexpr Budget kBudgets[] = {
     {"Item/Coffee_GuestTable", kTable + kChair},
     {"Item/Manager_Table", kTable + kChair},
     {"Item/", kPiece},
+    {"Winter/ChristmasTree", kCentrepiece},
+    {"Kit/Tree", kTree},
+    {"Mexico/Palm", kTree},
+    {"Winter/LitFir", kTree},
+    {"Winter/TallFir", kTree},
+    {"Mexico/Kit/Plant", kPlant},
+    {"Winter/Kit/Plant", kPlant},
 };
 
 using BudgetTest = EngineTest;
 
-TEST_F(BudgetTest, ItemsDishesAndCarsCanBeDrawnWithinTheirTriangles) {
+TEST_F(BudgetTest, ItemsDishesCarsAndPlantsCanBeDrawnWithinTheirTriangles) {
     for (const std::string& name : Assets::Models().Names()) {
         const auto budget =
             std::ranges::find_if(kBudgets, [&](const Budget& it) { return name.starts_with(it.prefix); });
