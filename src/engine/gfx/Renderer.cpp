@@ -18,6 +18,7 @@ namespace velliora {
 namespace {
 
 constexpr int kUnseenFrames = 4;
+constexpr int kLongestHold = 15;  // frames for which a new scene may keep the last picture on screen
 
 }  // namespace
 
@@ -26,16 +27,16 @@ struct Renderer::Parts {
         const glm::ivec2 size = Input::ScreenSize();
         Frame frame = CaptureScene();
         // A new scene is drawn before its first-frame hooks have run, with labels still blank and buttons still to
-        // be hidden. That picture is painted, not shown: the last one stays for a frame. The next, the first to be
-        // seen, is painted whole, as a player takes buttons without their icons for a broken screen.
+        // be hidden, and its sprites take a few frames to paint. A player takes buttons without their icons for a
+        // broken screen, so the last picture stays until the scene has started and one frame of it is whole.
         if (shownScene != Scenes::Root()) {
             shownScene = Scenes::Root();
-            startingFrame = target.HasPicture(size) ? std::optional(Time::Frame()) : std::nullopt;
+            switchedIn = target.HasPicture(size) ? std::optional(Time::Frame()) : std::nullopt;
         }
-        const bool isStarting = startingFrame == Time::Frame();
-        const bool isHeld = isStarting && !atBest;
-        canvas.Prepare(size, icons, atBest || startingFrame);
-        if (!isStarting) startingFrame.reset();
+        const std::int64_t framesIn = switchedIn ? Time::Frame() - *switchedIn : 0;
+        canvas.Prepare(size, icons, atBest || framesIn >= kLongestHold);
+        if (switchedIn && framesIn > 0 && canvas.IsWhole()) switchedIn.reset();
+        const bool isHeld = switchedIn && !atBest;
         DropHiddenMovers(frame, size);
         if (Frame* ahead = frame.props.empty() ? Foresee() : nullptr) {
             Rehearse(*ahead, size);
@@ -109,7 +110,7 @@ struct Renderer::Parts {
     const bool isSoftware = gl::IsSoftware();
 
     Ref<Node> shownScene;
-    std::optional<std::int64_t> startingFrame;  ///< That in which the scene shown was switched to.
+    std::optional<std::int64_t> switchedIn;  ///< The frame in which the scene came, while it is not shown yet.
     Ref<Node> rehearsed;
     std::future<Frame> foresight;
     std::optional<Frame> foreseen;

@@ -22,6 +22,8 @@ public:
     /// Unless it must be `complete`, new sprites are spread over as many frames as it takes to keep each one short.
     /// A change of palette paints anew only the sprites that show models.
     void Prepare(glm::ivec2 screenSize, Icons& icons, bool complete);
+    /// Whether the last `Prepare` left no sprite for later.
+    bool IsWhole() const { return painter.IsWhole(); }
     /// Whether that part of the screen, in pixels, lies under something opaque.
     bool Hides(const Area& area) const;
     /// Needs the frame bound and `gl::Mode::Overlay` set.

@@ -42,6 +42,8 @@ public:
     /// Fills `vertices` and `indices` with what the screen shows now.
     /// Once `isLate` says so, sprites that are not in the atlas yet are left for the next frames.
     void PaintFrame(Sprites::Photographer photographer, std::function<bool()> isLate = {});
+    /// Whether the last frame left no sprite out.
+    bool IsWhole() const { return !hasSkipped; }
 
     // Each fills the surface's area.
     void DrawBox(const WidgetSurface& surface, const Box& box);
