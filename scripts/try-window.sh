@@ -21,7 +21,8 @@ done
 kill -TERM $game
 wait $game
 
-# The profile is saved on quitting, so the game got as far as having one.
-grep -qa ResourceSave "$data/save.db"
+# The profile is saved on quitting, so the game got as far as having one. Research is in every save, even while the
+# opening story holds the rest back.
+grep -qa ResearchManager "$data/save.db"
 if grep -E '^\S+ (error|warning) ' "$data/log"; then exit 1; fi
 echo "The window opened, took clicks and quit cleanly."

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "minigame/MNCameraManager.h"
 #include "minigame/MinigameDataAsset.h"

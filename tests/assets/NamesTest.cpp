@@ -15,6 +15,7 @@
 #include "progression/outfits/SkinItemData.h"
 #include "progression/research/ResearchData.h"
 #include "progression_ui/cards/CardLook.h"
+#include "progression_ui/chests/ChestGraphic.h"
 #include "shop/ItemPackage.h"
 #include "shop/ShopData.h"
 #include "support/GameTest.h"
@@ -136,22 +137,30 @@ TEST_F(NamesTest, EveryModelBuildsAtEveryLevel) {
     }
 }
 
+// Each world has its own furniture in places, so items are told apart in every world's palette.
 TEST_F(NamesTest, EveryItemLevelDishAndOutfitHasALookOfItsOwn) {
     std::map<std::vector<float>, std::string> owners;
-    const auto expectUnique = [&](const ModelKey& key) {
+    const auto expectUnique = [&owners](const ModelKey& key) {
         std::vector<float> look;
         for (const Vertex& vertex : Models::Build(key).mesh.vertices) {
             for (const Vec3 v : {vertex.position, Vec3(vertex.color)}) look.insert(look.end(), {v.x, v.y, v.z});
         }
-        const std::string name = Sprites::OfModel(key);
+        const std::string name = key.palette + " " + Sprites::OfModel(key);
         EXPECT_FALSE(look.empty()) << name;
         EXPECT_EQ(owners.emplace(std::move(look), name).first->second, name);
     };
-    for (const std::string& item :
-         ItemModels<LobbyModelType, SmallTableModelType, BigTableModelType, KitchenModelType, CleanModelType,
-                    RestroomModelType, BarModelType, CoffeeModelType, PowerModelType, ManagerModelType,
-                    VIPRoomModelType, ConveyorModelType, ParkingModelType>()) {
-        for (int level = 1; level <= kLevels; ++level) expectUnique(ModelKey{item}.With("level", level));
+    for (const std::string palette : {"Japan", "Mexico", "Winter", ""}) {
+        owners.clear();
+        for (const std::string& item :
+             ItemModels<LobbyModelType, SmallTableModelType, BigTableModelType, KitchenModelType, CleanModelType,
+                        RestroomModelType, BarModelType, CoffeeModelType, PowerModelType, ManagerModelType,
+                        VIPRoomModelType, ConveyorModelType, ParkingModelType>()) {
+            for (int level = 1; level <= kLevels; ++level) {
+                ModelKey key{item};
+                key.palette = palette;
+                expectUnique(key.With("level", level));
+            }
+        }
     }
     for (const Research& recipe : Recipes()) expectUnique({recipe.objFood});
     for (const SkinItem& outfit : Config().skinDataConfig->AllSkins) expectUnique({outfit.workMesh});
@@ -223,6 +232,34 @@ TEST_F(NamesTest, EveryAnimationParameterPicksAClip) {
     };
     for (const auto& [controller, parameters] : kParameters) {
         EXPECT_THAT(Controllers::Load(controller)->parameters, testing::IsSupersetOf(parameters)) << controller;
+    }
+}
+
+TEST_F(NamesTest, GuestsDanceTenDifferentDances) {
+    constexpr int kDances = 10;
+    const auto guest = Controllers::Load("Guest");
+    const auto danceType = std::ranges::find(guest->parameters, "DanceType") - guest->parameters.begin();
+    std::set<std::string> dances;
+    for (int type = 0; type < kDances; ++type) {
+        const auto dance = std::ranges::find_if(guest->clips, [&](const Clip& clip) {
+            return std::ranges::any_of(clip.conditions, [&](const Clip::Condition& condition) {
+                return condition.parameter == danceType && condition.value == type;
+            });
+        });
+        ASSERT_NE(dance, guest->clips.end()) << "no dance for DanceType " << type;
+        dances.insert(dance->name);
+    }
+    EXPECT_EQ(dances.size(), kDances);
+}
+
+// A clip played by name that is missing only logs a warning, and the chest would stay shut.
+TEST_F(NamesTest, TheChestsHaveTheClipsThatArePlayedByName) {
+    for (const char* controller : {"Chest", "WareHouseChest"}) {
+        std::vector<std::string> clips;
+        for (const Clip& clip : Controllers::Load(controller)->clips) clips.push_back(clip.name);
+        EXPECT_THAT(clips, testing::IsSupersetOf(
+                               {std::string(ChestGraphic::ANIM_OPEN), std::string(ChestGraphic::ANIM_OPEN_IDLE)}))
+            << controller;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "drive/Hand.h"
@@ -5,7 +7,9 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "foundation/profile/PlayerData.h"
+#include "foundation/text/GetGameText.h"
 #include "minigame/DishRunner.h"
 #include "minigame/SimulationManager.h"
 #include "minigame/dishes/Dish.h"
@@ -219,6 +223,32 @@ TEST_F(MinigameTest, ZoomStopsAtItsLimitsAndDoesNotSteer) {
     Run("tap zoomOutBtn");
     EXPECT_EQ(camera.fieldOfView, 31);
     EXPECT_EQ(RunnerPlace(), start);
+}
+
+// The panels of the restaurant are read in every language elsewhere; these screens live in a scene of their own.
+TEST_F(MinigameTest, ItsScreensFitInEveryLanguage) {
+    LanguageManager& languages = ProfileManager::Instance()._LanguageManager;
+    std::vector<std::string> faults;
+    const auto readLabels = [&](const std::string& language) {
+        for (const PlacedWidget& widget : Widgets::Collect()) {
+            const Text* label = widget.rect->node->Get<Text>();
+            if (!label) continue;
+            const std::string where = language + " " + label->node->Path();
+            if (label->Overflows()) faults.push_back(where + " overflows: " + label->ShownText());
+            if (label->node->Get<GetGameText>() && label->ShownText().empty()) faults.push_back(where + " is blank");
+        }
+    };
+    for (const LanguageInfo& language : languages._LanguageInfoList) {
+        languages.SaveLanguage(language.languageID);
+        Scenes::Reload();
+        Wait(0.5);
+        readLabels(language.fileName);
+        Run("tap startBtn");
+        Director().GameOver(false);
+        Wait(0.5);
+        readLabels(language.fileName);
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 }  // namespace

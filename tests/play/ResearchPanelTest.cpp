@@ -30,6 +30,7 @@ TEST_F(ResearchPanelTest, AResearchRunsOnThroughARestartAndIsFinishedForGems) {
     EXPECT_EQ(TextOf("txtResearchCount"), "0/1");
     Tap("HotDogs");
     EXPECT_FALSE(IsEnabled("btnImprove"));
+    EXPECT_EQ(TextOf("btnImprove/reason/label"), "Needs reputation and a free researcher");
 
     Return(600);
     Ui().CloseAllPopup();
@@ -94,6 +95,12 @@ TEST_F(ResearchPanelTest, ALockedRecipeSaysWhatItNeeds) {
     Tap("Martini");
     EXPECT_EQ(TextOf("txtNotice"), "Build the bar first");
     EXPECT_FALSE(IsShown("btnUpgrade"));
+
+    Manager().researchValue = 0;
+    Tap("btnCloseDetail");
+    Tap("tabFood");
+    Tap("HotDogs");
+    EXPECT_EQ(TextOf("btnImprove/reason/label"), "Not enough reputation");
 }
 
 TEST_F(ResearchPanelTest, ReputationComesFreeOnceThenFiveTimesForAdsAndForGemsOrMoney) {

@@ -185,6 +185,18 @@ TEST_F(ShopPagesTest, TimeTravelTakesATicketThenGemsThenNothing) {
     }
 }
 
+TEST_F(ShopPagesTest, TimeTravelInAVeryRichWorldPaysTheMostCashThatCanBeCounted) {
+    EnterFurnished(1, 1);
+    Player().AddGem(300);
+    Director().financeRate = 1e12f;
+    OpenShop();
+    Tap("tabTimeTravel");
+    Director().IsPauseGame = true;
+    const float cash = Player().GetCash();
+    Run("tap TimeTrave_24H/buyButton");
+    EXPECT_FLOAT_EQ(Player().GetCash() - cash, static_cast<float>(std::numeric_limits<int>::max()));
+}
+
 TEST_F(ShopPagesTest, TheOfferPanelsSellTheirPacksAndClose) {
     Enter();
     for (const char* button : {"btnIapPackage_Vip2Pack", "btnIapPackage_Vip3Pack", "btnIapPackage_AdvancedChestPack",

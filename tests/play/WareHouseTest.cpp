@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "support/PanelTest.h"
 #include "warehouse/WareHouseManager.h"
@@ -70,18 +71,23 @@ TEST_F(WareHouseBoardTest, ItemsMergeSwapMoveAndSellAndOutliveAKill) {
 }
 
 TEST_F(WareHouseBoardTest, ADraggedItemStaysUnderTheFinger) {
-    Open({{Melon, 1}});
-    const Node& item = *Hand::FindShown("board/item0").at(0);
-    const Vec2 grip{9, -7};
-    int held = 0;
-    Hand watching([&] {
-        driver->Frame();
-        if (!Input::PointerHeld() || glm::distance(Input::PointerPosition(), Cell(0)) < 40) return;
-        ++held;
-        EXPECT_LT(glm::distance(Middle(item) + grip, Input::PointerPosition()), 0.1f);
-    });
-    watching.Drag(Cell(0) + grip, Cell(35));
-    EXPECT_GT(held, 3);
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {1080, 1920}}) {
+        SCOPED_TRACE(height);
+        options.width = width;
+        options.height = height;
+        Open({{Melon, 1}});
+        const Node& item = *Hand::FindShown("board/item0").at(0);
+        const Vec2 grip{9, -7};
+        int held = 0;
+        Hand watching([&] {
+            driver->Frame();
+            if (!Input::PointerHeld() || glm::distance(Input::PointerPosition(), Cell(0)) < 40) return;
+            ++held;
+            EXPECT_LT(glm::distance(Middle(item) + grip, Input::PointerPosition()), 0.1f);
+        });
+        watching.Drag(Cell(0) + grip, Cell(35));
+        EXPECT_GT(held, 3);
+    }
 }
 
 TEST_F(WareHouseBoardTest, CreatingStopsAtTheCooldownAndAtNoEnergy) {
@@ -116,6 +122,21 @@ TEST_F(WareHouseBoardTest, CreatingStopsAtTheCooldownAndAtNoEnergy) {
     EXPECT_EQ(TextOf("txtEnergyCount"), "14");
     Wait(180);
     EXPECT_EQ(WareHouse().GetCountCreate(Sushi), 10);
+}
+
+TEST_F(WareHouseBoardTest, TheCooldownShowsTheBadgeOfItsOwnKind) {
+    Open({{Sushi, 1}, {Melon, 1}});
+    const auto badge = [] { return Hand::FindShown("imgIconType").at(0)->Get<Image>()->Sprite(); };
+    const auto tapped = [&](int cell) {
+        hand.Tap(Cell(cell));
+        Wait(0.3);
+        return badge();
+    };
+    const std::string sushi = tapped(0);
+    ASSERT_NE(tapped(1), sushi);
+    Create("Sushi", 11);
+    EXPECT_EQ(TextOf("wareHouseDetailPanel/txtTitle"), "Sushi");
+    EXPECT_EQ(badge(), sushi);
 }
 
 TEST_F(WareHouseBoardTest, ChestsPayWhatTheyShow) {

@@ -150,6 +150,34 @@ TEST_F(Services, GameEventsCarryTheirParametersAndNeverFailTheGame) {
                                           R"(af_purchase{"af_revenue":"0.63","af_currency":"USD","af_quantity":"1"})"));
 }
 
+TEST_F(Services, TheServiceBusStaysOneAndKeepsItsOrder) {
+    Launch(kNoWorld);
+    using Bus = SDK::EventManager;
+    Bus* const bus = Bus::Instance;
+    std::vector<std::string> heard;
+    Node* listener = Scenes::Root()->AddChild("Listener");
+    Bus::StartListening("Ping", listener, [&] { heard.push_back("first"); });
+    Bus::StartListening("Ping", listener, [&] {
+        heard.push_back("second");
+        Bus::AddEventNextFrame([&] {
+            heard.push_back("queued");
+            Bus::AddEventNextFrame([&] { heard.push_back("queued by the queued"); });
+        });
+    });
+
+    Scenes::Persistent()->AddChild("AnotherBus")->Add<Bus>();
+    EXPECT_EQ(Bus::Instance.Get(), bus);
+    Bus::TriggerEvent("Ping");
+    Bus::TriggerEvent("Nobody listens");
+    EXPECT_THAT(heard, ElementsAre("first", "second"));
+    Wait(1.0 / Driver::kFramesPerSecond);
+    EXPECT_THAT(heard, ElementsAre("first", "second", "queued", "queued by the queued"));
+
+    listener->Destroy();
+    Bus::TriggerEvent("Ping");
+    EXPECT_EQ(heard.size(), 4);
+}
+
 TEST_F(Services, TheQueueTakesCallsFromOtherThreads) {
     Launch(kNoWorld);
     constexpr int kCalls = 20000;

@@ -133,7 +133,10 @@ TEST_P(WorldDataTest, HasEverySystemAndStartsPlayable) {
     EnterWorld(*driver, GetParam());
     GameManager& game = Director();
     EXPECT_TRUE(Tutorials::instance && UIStarUpgradeProcess::instance && QuestHelperUI::instance);
-    EXPECT_TRUE(ManagerRoom::instance && SingerStageManager::instance);
+    ASSERT_TRUE(ManagerRoom::instance && SingerStageManager::instance);
+    // The desk's chair, the manager's and the guest's at the meeting table.
+    EXPECT_GE(ManagerRoom::instance->chairPosition.size(), 3);
+    EXPECT_FALSE(ManagerRoom::instance->movePositions.empty());
     EXPECT_THAT(game.SmallTablesRoom.size(), testing::AnyOf(2, 3));
     EXPECT_EQ(All<Tip>().size(), 4);
     EXPECT_EQ(AllRoomManager::instance->_RestroomManagers.size(), game.WCRooms.size());
@@ -203,9 +206,18 @@ TEST_P(WorldDataTest, EveryRoomServesAsSoonAsItIsBuilt) {
     }
     Wait(2);
 
+    const auto expectLaid = [](const auto& seats) {
+        for (const auto& seat : seats) {
+            EXPECT_TRUE(seat->chairTransform && seat->foodOnTable && seat->outTransform && seat->serverTransform)
+                << seat->chairTransform->Path();
+        }
+    };
     for (const Table* table : TableManager::instance->tables) {
         EXPECT_EQ(table->tablePositions.Count(), IsBigTable(table->roomController->GetRoomID()) ? 4 : 2);
+        expectLaid(table->tablePositions);
     }
+    expectLaid(VipRoomManager::instance->tablePositions);
+    EXPECT_TRUE(!ConveyorRoomManager::instance || !ConveyorRoomManager::instance->foodlist.empty());
     EXPECT_GE(VipRoomManager::instance->tablePositions.size(), 4 * game.VIPRooms.size());
     EXPECT_FALSE(BarManager::instance->positionsSetting.empty());
     EXPECT_FALSE(CoffeeRoomManager::instance->positionsSetting.empty());
@@ -364,6 +376,32 @@ TEST_F(WorldTest, TheFirstWorldCanPassItsTutorials) {
     expectUnderSpotlight(TutorialStepID::BuildRestroom, RoomID::Restroom);
     expectUnderSpotlight(TutorialStepID::BuildClean, RoomID::Clean);
     expectUnderSpotlight(TutorialStepID::BuildVIP, RoomID::VIPRoom);
+    // The first chef to doze is the one at the first post.
+    const auto& steps = ProfileManager::Config().tutorialConfig->steps;
+    const Vec3 wakeUpAim = std::ranges::find(steps, TutorialStepID::WakeupStaff, &TutorialStep::stepID)->cameraPos;
+    const Node& firstPost = *Director().KitchenRoom->staffSetting->config->staffPositions.at(0);
+    EXPECT_LT(glm::length(Flat(wakeUpAim - firstPost.WorldPosition())), 1);
+    // A cleaner dozes off only where it finished wiping, and only at its post.
+    const auto nearestDust = [](const Node* post) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const Node* point : All<DustCreater>().at(0)->DustPoints)
+            nearest = std::min(nearest, glm::distance(point->WorldPosition(), post->WorldPosition()));
+        return nearest;
+    };
+    const auto& cleanerPosts = Director().CleanRoom->staffSetting->config->staffPositions;
+    EXPECT_LT(nearestDust(std::ranges::min(cleanerPosts, {}, nearestDust)), 0.2f);
+
+    // The story opens on the whole restaurant.
+    CameraMove& rig = *CameraMove::instance;
+    const Vec3 aimBefore = rig.node->WorldPosition();
+    const float sizeBefore = std::exchange(rig.camera->orthographicSize, 40);
+    rig.node->SetWorldPosition({-40, 30, -35});
+    for (const IRoomController* room : All<IRoomController>()) {
+        const Vec2 seenAt = rig.camera->WorldToViewportPoint(room->node->WorldPosition());
+        EXPECT_EQ(seenAt, glm::clamp(seenAt, 0.15f, 0.85f)) << room->node->name;
+    }
+    rig.node->SetWorldPosition(aimBefore);
+    rig.camera->orthographicSize = sizeBefore;
 
     Director().BuildRoom(RoomID::Table1, 0);
     expectUnderSpotlight(TutorialStepID::HireStaff, RoomID::Table1);

@@ -7,8 +7,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Figure.h"
+#include "engine/animation/NodeRig.h"
 #include "engine/animation/Playback.h"
 #include "engine/data/Assets.h"
+#include "engine/gfx/ModelView.h"
 #include "engine/gfx/Target.h"
 #include "engine/gfx/WorldPainter.h"
 #include "engine/model/Models.h"
@@ -41,13 +43,19 @@ std::shared_ptr<const Model> MakeFloor() {
     return std::make_shared<const Model>(std::move(floor));
 }
 
+/// A long name is set smaller, so that the count of triangles at its end still shows.
 void WriteCaption(Bitmap& picture, std::string_view caption) {
     Fonts& fonts = Fonts::Get();
+    const std::vector<ShapedGlyph> glyphs =
+        fonts.Shape(Typeface::Latin, std::u32string(caption.begin(), caption.end()));
+    float width = 0;
+    for (const ShapedGlyph& shaped : glyphs) width += shaped.advance;
+    const float size = std::min(kCaptionSize, (kCellSide - kCaptionSize) / std::max(width, 1.0f));
     float pen = kCaptionSize / 2;
-    for (const ShapedGlyph& shaped : fonts.Shape(Typeface::Latin, std::u32string(caption.begin(), caption.end()))) {
-        const GlyphBitmap glyph = fonts.Rasterize(Typeface::Latin, shaped.index, kCaptionSize, glm::fract(pen));
+    for (const ShapedGlyph& shaped : glyphs) {
+        const GlyphBitmap glyph = fonts.Rasterize(Typeface::Latin, shaped.index, size, glm::fract(pen));
         picture.Blend(glyph.bitmap, glm::ivec2(pen, kCellSide - kCaptionSize / 2) + glyph.corner * glm::ivec2(1, -1));
-        pen += shaped.advance * kCaptionSize;
+        pen += shaped.advance * size;
     }
 }
 
@@ -60,6 +68,13 @@ public:
         view.size *= kMargin;
         return view;
     }
+    /// For parts that are placed as in their scene.
+    View Framing(const Mesh& parts) const {
+        View view{.rotation = FromEuler(kCameraTurn)};
+        view.Fit(parts, stand);
+        view.size *= kMargin * kMargin;
+        return view;
+    }
 
     void BeginPages(std::filesystem::path stem) {
         EndPage();
@@ -69,11 +84,26 @@ public:
     void BeginRow() { cell = (cell + kCells.x - 1) / kCells.x * kCells.x; }
 
     void Add(Prop prop, const View& view, std::string_view caption) {
-        if (cell == kCells.x * kCells.y) EndPage();
         prop.matrix = StandFor(*prop.model);
-        const Prop ground{.model = floor, .matrix = glm::translate(Mat4(1), kSpot)};
+        AddAll({prop}, view, caption);
+    }
+    /// Several models, each placed as in its scene.
+    void AddScene(std::vector<Prop> props, const View& view, std::string_view caption) {
+        for (Prop& prop : props) prop.matrix = stand * prop.matrix;
+        AddAll(std::move(props), view, caption);
+    }
+
+    std::vector<std::string> Finish() {
+        EndPage();
+        return files;
+    }
+
+private:
+    void AddAll(std::vector<Prop> props, const View& view, std::string_view caption) {
+        if (cell == kCells.x * kCells.y) EndPage();
+        props.insert(props.begin(), Prop{.model = floor, .matrix = glm::translate(Mat4(1), kSpot)});
         gl::DrawCount count;
-        const Frame frame{.view = view, .background = kBackdrop, .props = {ground, prop}};
+        const Frame frame{.view = view, .background = kBackdrop, .props = std::move(props)};
         painter.Update(frame, Scenery::Pace::Wait);
         painter.Draw(frame, target.Begin(glm::ivec2(kCellSide), true), count);
 
@@ -83,12 +113,6 @@ public:
         ++cell;
     }
 
-    std::vector<std::string> Finish() {
-        EndPage();
-        return files;
-    }
-
-private:
     void EndPage() {
         if (cell == 0) return;
         BeginRow();
@@ -168,6 +192,48 @@ void AddPoses(Studio& studio, const std::string& name) {
     body->Destroy();
 }
 
+/// Scenery that moves by clips, such as a door, is pictured whole at moments of each clip of its first animator.
+void AddSceneryPoses(Studio& studio, const std::string& name) {
+    Node* root = InstantiateAsleep(name);
+    const std::vector<Animator*> animators = root->GetAllInChildren<Animator>();
+    const std::vector<ModelView*> views = root->GetAllInChildren<ModelView>();
+    std::vector<NodeRig> rigs;
+    for (Animator* animator : animators) rigs.emplace_back(*animator->node, animator->GetPlayback().GetController());
+
+    struct Moment {
+        std::string caption;
+        std::vector<Prop> props;
+    };
+    std::vector<Moment> moments;
+    Mesh outline;  // every place that the parts reach, for one framing of them all
+    for (const Clip& clip : animators.front()->GetPlayback().GetController().clips) {
+        for (Animator* animator : animators) {
+            animator->Restart();
+            animator->Play(clip.name);
+        }
+        float time = 0;
+        for (int moment = 0; moment < kMomentsOfClip; ++moment) {
+            for (; time <= clip.length * static_cast<float>(moment) / kMomentsOfClip; time += Time::Delta()) {
+                for (Animator* animator : animators) animator->Step();
+            }
+            for (std::size_t i = 0; i < rigs.size(); ++i) rigs[i].Apply(animators[i]->GetPlayback());
+            Moment& shown = moments.emplace_back(Moment{fmt::format("{} {}", name, clip.name), {}});
+            for (ModelView* part : views) {
+                if (!part->GetModel()) continue;
+                const Mat4& matrix = part->node->WorldMatrix();
+                shown.props.push_back({.model = part->GetModel(), .matrix = matrix, .moving = true});
+                for (Vertex vertex : part->GetModel()->mesh.vertices) {
+                    vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
+                    outline.vertices.push_back(vertex);
+                }
+            }
+        }
+    }
+    const View view = studio.Framing(outline);
+    for (Moment& moment : moments) studio.AddScene(std::move(moment.props), view, moment.caption);
+    root->Destroy();
+}
+
 }  // namespace
 
 std::vector<std::string> WriteContactSheets(const std::filesystem::path& folder, std::string_view prefix) {
@@ -182,6 +248,9 @@ std::vector<std::string> WriteContactSheets(const std::filesystem::path& folder,
     studio.BeginPages(folder / "poses");
     for (const std::string& name : Assets::Templates().Names()) {
         if (name.starts_with(prefix) && IsAnimatedFigure(name) && !NeedsArguments(name)) AddPoses(studio, name);
+    }
+    for (const std::string name : {"Kit/Door", "CashFX"}) {
+        if (name.starts_with(prefix)) AddSceneryPoses(studio, name);
     }
     return studio.Finish();
 }

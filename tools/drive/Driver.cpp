@@ -19,11 +19,11 @@ std::map<std::string, Driver::Command>& Commands() {
 
 const bool kRegistered = Driver::Register("wait",
                                           [](Driver& driver, const Arguments& arguments) {
-                                              driver.Wait(arguments.Number(0));
+                                              driver.Wait(arguments.Seconds(0));
                                               return std::string();
                                           }) &&
                          Driver::Register("away", [](Driver& driver, const Arguments& arguments) {
-                             driver.Away(arguments.Number(0));
+                             driver.Away(arguments.Seconds(0));
                              return std::string();
                          });
 
@@ -38,6 +38,12 @@ float Arguments::Number(std::size_t index) const {
     const auto number = ParseNumber(Word(index));
     if (!number) throw CommandError(fmt::format("\"{}\" is not a number", Word(index)));
     return static_cast<float>(*number);
+}
+
+float Arguments::Seconds(std::size_t index) const {
+    const float seconds = Number(index);
+    if (seconds < 0) throw CommandError(fmt::format("{} seconds: time cannot go back", Word(index)));
+    return seconds;
 }
 
 bool Driver::Register(const std::string& name, Command command) {

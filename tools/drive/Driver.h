@@ -24,6 +24,8 @@ struct Arguments {
 
     const std::string& Word(std::size_t index) const;
     float Number(std::size_t index) const;
+    /// A length of time, which cannot be negative: the scripted clock only goes forward.
+    float Seconds(std::size_t index) const;
 };
 
 /// The real game with no window, on a scripted clock: for tests, screenshots and balancing.

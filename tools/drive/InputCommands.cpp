@@ -60,7 +60,7 @@ std::string PressKey(Driver& driver, const Arguments& arguments) {
 /// `hold KEY SECONDS`, or a finger: `hold X Y SECONDS`.
 std::string Hold(Driver& driver, const Arguments& arguments) {
     const bool byPoint = ParseNumber(arguments.Word(0)).has_value();
-    const float seconds = arguments.Number(byPoint ? 2 : 1);
+    const float seconds = arguments.Seconds(byPoint ? 2 : 1);
     const auto event = [&](bool down) -> InputEvent {
         if (byPoint) return TouchEvent{down ? TouchPhase::Began : TouchPhase::Ended, PointAt(arguments, 0)};
         return KeyEvent{KeyNamed(arguments.Word(0)), down};
@@ -142,7 +142,7 @@ std::string Monkey(Driver& driver, const Arguments& arguments) {
     const auto anywhere = [&] { return Vec2{chance(), chance()} * Input::ScreenSize(); };
 
     Hand hand = HandOf(driver);
-    const double end = Time::UnscaledNow() + arguments.Number(0);
+    const double end = Time::UnscaledNow() + arguments.Seconds(0);
     while (Time::UnscaledNow() < end && !Device::IsQuitRequested()) {
         const float choice = chance();
         const Vec2 point = anywhere();

@@ -98,6 +98,70 @@ void AddNoise(const Noise& noise, Samples& samples) {
     }
 }
 
+/// One second-order filter, run along one channel.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+    double operator()(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        return y;
+    }
+};
+
+// The ear's weighting for loudness: a shelf that lifts the highs by 4 dB, and a cut below about 38 Hz.
+Biquad HighShelf() {
+    constexpr double kGain = 3.999843853973347, kFrequency = 1681.974450955533, kQ = 0.7071752369554196;
+    const double k = std::tan(std::numbers::pi * kFrequency / kSampleRate);
+    const double vh = std::pow(10, kGain / 20), vb = std::pow(vh, 0.4996667741545416);
+    const double a0 = 1 + k / kQ + k * k;
+    return {(vh + vb * k / kQ + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / kQ + k * k) / a0,
+            2 * (k * k - 1) / a0, (1 - k / kQ + k * k) / a0};
+}
+Biquad LowCut() {
+    constexpr double kFrequency = 38.13547087602444, kQ = 0.5003270373238773;
+    const double k = std::tan(std::numbers::pi * kFrequency / kSampleRate);
+    const double a0 = 1 + k / kQ + k * k;
+    return {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / kQ + k * k) / a0};
+}
+
+/// Loudness as the ear weighs it: the mean power of 0.4 s blocks, a tenth of a second apart, leaving out silence
+/// and the blocks more than 10 dB under the rest. A sound shorter than a block is one block.
+double Loudness(const Samples& samples) {
+    constexpr double kBlockSeconds = 0.4, kStepSeconds = 0.1, kSilence = -70, kRelativeGate = -10, kOffset = -0.691;
+    const std::size_t frames = samples.size() / 2;
+    std::vector<double> power(frames + 1, 0);  // running sum over both channels of the weighted square
+    Biquad shelf[2] = {HighShelf(), HighShelf()}, cut[2] = {LowCut(), LowCut()};
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        double sum = 0;
+        for (int channel = 0; channel < 2; ++channel) {
+            const double weighted = cut[channel](shelf[channel](samples[frame * 2 + channel]));
+            sum += weighted * weighted;
+        }
+        power[frame + 1] = power[frame] + sum;
+    }
+    const std::size_t block = std::min(frames, static_cast<std::size_t>(kBlockSeconds * kSampleRate));
+    const std::size_t step = std::max<std::size_t>(1, static_cast<std::size_t>(kStepSeconds * kSampleRate));
+    const auto level = [](double meanPower) { return kOffset + 10 * std::log10(std::max(meanPower, 1e-12)); };
+    std::vector<double> blocks;
+    for (std::size_t start = 0; block > 0 && start + block <= frames; start += step) {
+        const double mean = (power[start + block] - power[start]) / static_cast<double>(block);
+        if (level(mean) > kSilence) blocks.push_back(mean);
+    }
+    const auto meanOver = [&blocks](double gate) {
+        double sum = 0;
+        int count = 0;
+        for (const double mean : blocks) {
+            if (mean >= gate) sum += mean, ++count;
+        }
+        return count ? sum / count : 0.0;
+    };
+    const double ungated = meanOver(0);
+    const double gate = std::pow(10, (level(ungated) + kRelativeGate - kOffset) / 10);
+    return level(meanOver(gate));
+}
+
 void FadeOut(Samples& samples) {
     const std::size_t length = samples.size() / 3;
     for (std::size_t i = 0; i < length; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / length;
@@ -127,7 +191,7 @@ Levels Measure(const Samples& samples) {
         peak = std::max(peak, std::abs(sample));
     }
     return {Decibels(std::sqrt(energy / static_cast<double>(samples.size()))), Decibels(peak),
-            Decibels(std::abs(samples.back() - samples[1]))};
+            Decibels(std::abs(samples.back() - samples[1])), Loudness(samples)};
 }
 
 void SaveWave(const Samples& samples, const std::string& path) {

@@ -19,8 +19,9 @@ void Render(const std::string& soundFont, const std::string& scores, const std::
     for (const Score& score : ReadScores(scores)) {
         const Samples samples = Record(score, soundFont);
         const Levels levels = Measure(samples);
-        const std::string line = fmt::format("{:24} {:5.1f} s  RMS {:5.1f} dB  peak {:5.1f} dB  seam {:6.1f} dB\n",
-                                             score.name, score.seconds, levels.rms, levels.peak, levels.seam);
+        const std::string line =
+            fmt::format("{:24} {:5.1f} s  RMS {:5.1f} dB  peak {:5.1f} dB  seam {:6.1f} dB  loudness {:5.1f} LUFS\n",
+                        score.name, score.seconds, levels.rms, levels.peak, levels.seam, levels.loudness);
         if (levels.rms < score.loudness - kLoudnessTolerance) throw std::runtime_error("Too quiet: " + line);
         report += line;
 

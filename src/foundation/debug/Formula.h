@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace velliora {
@@ -18,7 +19,7 @@ struct ModelCostConfig {
 /// The figures from which a designer works out a room's prices.
 struct RoomCostConfig {
     /// Throws std::out_of_range for a count that has no cost.
-    int GetUnlockCost(int buildingCount) const { return unlockCosts.at(static_cast<size_t>(buildingCount)); }
+    int GetUnlockCost(int buildingCount) const { return unlockCosts.at(static_cast<std::size_t>(buildingCount)); }
 
     float buildTime = 0;
     std::vector<int> unlockCosts;

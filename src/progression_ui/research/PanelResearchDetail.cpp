@@ -4,6 +4,7 @@
 
 #include "engine/ui/Group.h"
 #include "foundation/numbers/TimeUtil.h"
+#include "foundation/text/GetGameText.h"
 #include "progression_ui/research/ResearchGroup.h"
 #include "services/analytics/TovelAnalyticsManager.h"
 #include "ui/AdPayment.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int kStarPointsText = 474;
 constexpr int kNeedsWorld2Text = 448, kNeedsWorld3Text = 449;
 constexpr float kSecondsPerGem = 10;
+constexpr int kNeedsReputationAndResearcherText = 2326;
+constexpr int kNeedsReputationText = 2327;
 const Vec3 kPunch{0.2f, 0.2f, 0};
 
 ResearchManager& Manager() {
@@ -86,6 +89,7 @@ void PanelResearchDetail::OnCreate() {
     OnTap(btnUpgrade, SoundID::UPGRADE, this, &PanelResearchDetail::OnUpgrade);
     OnTap(btnReduce, SoundID::UPGRADE, this, &PanelResearchDetail::Reduce);
     OnTap(btnFinish, SoundID::UPGRADE, this, &PanelResearchDetail::Finish);
+    if (Node* reason = btnImprove->node->Find("reason/label")) improveReason = reason->Get<GetGameText>();
 }
 
 void PanelResearchDetail::ShowDetail(ResearchName name) {
@@ -193,6 +197,11 @@ void PanelResearchDetail::ShowButtons(State state) {
     const std::string price = ToText(Recipe().CalulateReseachPrice(Level()));
     SetShown(btnImprove, state == State::Unresearched);
     btnImprove->SetInteractable(CanImprove());
+    // With a researcher free, the reputation is all that is missing.
+    if (improveReason) {
+        improveReason->TextID =
+            Manager().IsMaxResearcherWorking() ? kNeedsReputationAndResearcherText : kNeedsReputationText;
+    }
     txtPrice->SetText(price);
     SetShown(btnUpgrade, state == State::Upgradable);
     btnUpgrade->SetInteractable(CanUpgrade());

@@ -8,6 +8,7 @@
 namespace velliora {
 
 class Button;
+class GetGameText;
 class Group;
 class Image;
 class Text;
@@ -52,6 +53,7 @@ private:
     Ref<Text> txtNameDetail, txtProfit, txtTimeMake, txtTimeDetail, txtPoint;
     Ref<Text> txtPrice, txtNotice, txtGemSkipTime, txtUpgradePrice;
     Ref<Image> processUpgrade, imgIconDetail, imgBGDetail;
+    Ref<GetGameText> improveReason;
     Ref<Node> objComplete, objNotice, objHaveTicket, objNoTicket, objTimeWrap;
     std::string sprNormal, sprUpgradeDone;
     ResearchName researchDetailName = kNoRecipe;

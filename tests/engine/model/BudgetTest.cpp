@@ -15,6 +15,7 @@ constexpr int kTable = 1150, kChair = 650, kPiece = 1240;
 // A model has the first budget that its name begins with. Sets of furniture have the sum of their pieces'.
 constexpr Budget kBudgets[] = {
     {"Dish/", 190},
+    {"Car/", 1100},
     {"Fit/Chairs", 2 * kChair},
     {"Fit/Chair", kChair},
     {"Fit/Table", kTable},
@@ -28,7 +29,7 @@ constexpr Budget kBudgets[] = {
 
 using BudgetTest = EngineTest;
 
-TEST_F(BudgetTest, ItemsAndDishesCanBeDrawnWithinTheirTriangles) {
+TEST_F(BudgetTest, ItemsDishesAndCarsCanBeDrawnWithinTheirTriangles) {
     for (const std::string& name : Assets::Models().Names()) {
         const auto budget =
             std::ranges::find_if(kBudgets, [&](const Budget& it) { return name.starts_with(it.prefix); });

@@ -1,5 +1,7 @@
 #include "drive/play/Controls.h"
 
+#include <algorithm>
+
 #include "engine/gfx/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
