@@ -72,11 +72,12 @@ protected:
 TEST_F(KillTest, AKilledGameStartsAgainAndHasLostLittle) {
     // Ten seconds between saves, and one more for the first frames and the write itself.
     constexpr double kMostLostSeconds = 11;
+    options.seed = FromEnvironment("VELLIORA_SEED", 1);
     EnterFurnished(1, 1);
     Quit();
 
     void* shared = mmap(nullptr, sizeof(Pulse), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    std::mt19937 chance(1);
+    std::mt19937 chance(options.seed);
     double mostLost = 0;
     for (int kills = FromEnvironment("VELLIORA_KILLS", 5); kills > 0; --kills) {
         Pulse& pulse = *std::construct_at(static_cast<Pulse*>(shared));
