@@ -98,6 +98,10 @@ void UIManager::OnShowMainCanvas(bool isShow) {
     mainCanvas->SetActive(isShow);
 }
 
+bool UIManager::IsMainCanvasShown() const {
+    return mainCanvas->IsActive();
+}
+
 std::string UIManager::FormatTimeToString(TimeSpan timeSpan) {
     return FormatText("{0}d {1}h {2}m {3}s", timeSpan.Days(), FormatPadded(timeSpan.Hours(), 2),
                       FormatPadded(timeSpan.Minutes(), 2), FormatPadded(timeSpan.Seconds(), 2));

@@ -47,6 +47,7 @@ public:
     void CheckHasPopupOnSceneWhenClosePopup(UIPanelType current);
     void CloseAllPopup();
     void OnShowMainCanvas(bool isShow);
+    bool IsMainCanvasShown() const;
     bool IsPanelSkinActive() const;
     /// The kinds that are on screen.
     std::vector<UIPanelType> ShownPanels() const;

@@ -97,6 +97,9 @@ Node* UIManager::Admit(Kind type) {
     if (opening.rules & kAd) AdPayment::ShowInterstitial();
     if (opening.rules & kFlag) isHasPopupOnScene = true;
     if (opening.rules & kSound) PlayEffect(SoundID::POPUP_SHOW);
+    // The interface steps aside while the first assistant walks in, yet a tap in the restaurant can still ask for a
+    // panel. Opened out of sight, it could be neither seen nor closed, and the assistant would wait for it for good.
+    OnShowMainCanvas(true);
     return GetPanel(type);
 }
 

@@ -37,6 +37,14 @@ TEST_F(Hud, ThePopupFlagFollowsThePanels) {
     EXPECT_FALSE(UI().isHasPopupOnScene);
 }
 
+TEST_F(Hud, APanelAskedForWhileTheInterfaceStepsAsideBringsItBack) {
+    // As it does while the first assistant walks in.
+    UI().OnShowMainCanvas(false);
+    UI().ShowPanelStatistic();
+    EXPECT_TRUE(UI().IsMainCanvasShown());
+    EXPECT_THAT(UI().ShownPanels(), testing::ElementsAre(UIPanelType::PanelStatistic));
+}
+
 TEST_F(Hud, APanelThatOpensOverOthersStaysInFrontOfThoseLoadedLater) {
     const Node* outfits = UI().GetPanel(UIPanelType::PanelSkin);
     const Node* room = UI().GetPanel(UIPanelType::PanelRoomInfo);
