@@ -23,6 +23,9 @@ public:
     /// Keeps the hole on a widget, also while that slides in or the window changes.
     void SetPivot(Node& transformTarget, int size);
 
+    /// The widget that the hole follows, if it is on one.
+    const Rect* Target() const { return target.Get(); }
+
     void Bind(FieldReader& field) override;
     void LateStep() override;
 
