@@ -43,9 +43,13 @@ public:
     void StopFollowStory();
     /// The opening story's wide shot.
     void Story1();
+    /// Where the restaurant is first seen: every plot that can be built on shows, clear of the interface around the
+    /// screen's edges. `glide` moves there as ChangePosition does; otherwise the camera is put there at once.
+    void ShowBuildSigns(bool glide);
 
     void Bind(FieldReader& field) override;
     void OnCreate() override;
+    void OnFirstFrame() override;
     void Step() override;
 
 private:

@@ -11,6 +11,8 @@
 #include "progression/tutorials/Tutorials.h"
 #include "progression/tutorials/UIFocusBlocker.h"
 #include "support/WorldTest.h"
+#include "ui/world/UIBuildTarget.h"
+#include "world/CameraMove.h"
 
 namespace velliora {
 namespace {
@@ -149,6 +151,57 @@ TEST_P(TutorialWindowTest, EverySpotlightIsOnItsTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TallAndWide, TutorialWindowTest,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(1280, 720)));
+
+/// What keeps a player from seeing or tapping a plot's build sign; empty when nothing does.
+std::string HiddenSigns() {
+    const std::vector<PlacedWidget> widgets = Widgets::Collect();
+    const Area screen{Vec2(0), Input::ScreenSize()};
+    std::string hidden;
+    int signs = 0;
+    for (const UIBuildTarget* target : Scenes::Root()->GetAllInChildren<UIBuildTarget>()) {
+        if (!target->node->IsShown()) continue;
+        ++signs;
+        const Node& sign = *target->node->Find("sign");
+        Area area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const PlacedWidget& widget : widgets) {
+            if (!widget.rect->node->IsWithin(&sign) || widget.rect->node == &sign) continue;
+            const Area part = widget.surface.toScreen.Around(widget.surface.area);
+            area = {glm::min(area.min, part.min), glm::max(area.max, part.max)};
+        }
+        const std::string name = target->node->Parent()->Parent()->Parent()->name;
+        if (area.IsEmpty() || area.Within(screen).Size() != area.Size()) {
+            hidden += name + " is off screen; ";
+            continue;
+        }
+        // The tutorial's guide speaks and goes; the interface stays.
+        std::string cover;
+        for (const Vec2 fraction : {Vec2(0.05f), Vec2(0.5f), Vec2(0.95f), Vec2(0.05f, 0.95f), Vec2(0.95f, 0.05f)}) {
+            const PlacedWidget* hit = Widgets::HitAt(widgets, area.At(fraction));
+            const Node* over = hit ? hit->rect->node : nullptr;
+            if (over && !over->IsWithin(&sign) && !over->IsWithin(Tutorials::instance->node)) cover = over->Path();
+        }
+        if (!cover.empty()) hidden += name + " is under " + cover + "; ";
+    }
+    return signs > 0 ? hidden : "no sign";
+}
+
+class OpeningViewTest : public TutorialTest, public testing::WithParamInterface<glm::ivec2> {};
+
+// At the end of the story, and whenever the restaurant is opened again.
+TEST_P(OpeningViewTest, EveryBuildSignOfTheFirstWorldShows) {
+    options.width = GetParam().x;
+    options.height = GetParam().y;
+    Launch();
+    ASSERT_TRUE(PlayUntil([] { return Tutorials::instance->IsPassedStory(); }, kHour));
+    ASSERT_TRUE(WaitUntil([] { return !CameraMove::instance->IsGliding(); }, 5));
+    EXPECT_EQ(HiddenSigns(), "");
+
+    Return();
+    EXPECT_EQ(HiddenSigns(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(TallAndWide, OpeningViewTest,
                          testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(1280, 720)));
 
 class TutorialMischiefTest : public TutorialTest, public testing::WithParamInterface<int> {};
