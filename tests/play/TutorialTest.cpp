@@ -1,5 +1,7 @@
 #include <map>
 
+#include "agents/ICustomer.h"
+#include "agents/staff/Waiter.h"
 #include "drive/play/Bot.h"
 #include "engine/core/Find.h"
 #include "engine/ui/Button.h"
@@ -12,6 +14,7 @@
 #include "progression/tutorials/UIFocusBlocker.h"
 #include "support/WorldTest.h"
 #include "ui/world/UIBuildTarget.h"
+#include "ui/world/UIMoneyEff.h"
 #include "world/CameraMove.h"
 
 namespace velliora {
@@ -203,6 +206,45 @@ TEST_P(OpeningViewTest, EveryBuildSignOfTheFirstWorldShows) {
 
 INSTANTIATE_TEST_SUITE_P(TallAndWide, OpeningViewTest,
                          testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(1280, 720)));
+
+/// Which part of the first screen is far from the middle, along the screen's width.
+float AcrossScreen(Vec3 from, Vec3 to) {
+    return std::abs(glm::dot(to - from, FromEuler({40, 45, 0}) * kRight));
+}
+
+Area Union(const Area& a, const Area& b) {
+    return a.IsEmpty() ? b : Area{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// The first dish of the story: the waiter stands beside the guest, and the money rises clear of the guest's bubbles.
+TEST_F(TutorialTest, TheFirstServeShowsTheWaiterAndTheMoney) {
+    // A waiter is a body's width from a seated guest across the screen, with the tray.
+    constexpr float kBesideGuest = 1.3f;
+    options.width = 540;
+    options.height = 960;
+    Launch();
+    std::vector<std::string> faults;
+    int framesOfMoney = 0;
+    eachFrame = [&] {
+        for (const Waiter* waiter : Scenes::Root()->GetAllInChildren<Waiter>()) {
+            if (!waiter->servingCustomer || !waiter->IsFinishMoveOnNavemesh()) continue;
+            const Vec3 guest = waiter->servingCustomer->node->WorldPosition();
+            if (AcrossScreen(guest, waiter->node->WorldPosition()) < kBesideGuest) faults.push_back("waiter in guest");
+        }
+        Area money, bubbles;
+        for (const PlacedWidget& widget : Widgets::Collect()) {
+            const Node& node = *widget.rect->node;
+            const Node* parent = node.Parent();
+            if (node.name == "label" && node.GetInParents<UIMoneyEff>()) money = Union(money, widget.Visible());
+            if (parent && parent->name == "overhead") bubbles = Union(bubbles, widget.Visible());
+        }
+        if (money.IsEmpty()) return;
+        ++framesOfMoney;
+        if (!bubbles.IsEmpty() && !money.Within(bubbles).IsEmpty()) faults.push_back("money under bubbles");
+    };
+    ASSERT_TRUE(PlayUntil([&] { return framesOfMoney > 60; }, kHour));
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
 
 class TutorialMischiefTest : public TutorialTest, public testing::WithParamInterface<int> {};
 
