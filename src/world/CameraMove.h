@@ -68,6 +68,7 @@ private:
     bool _IsForceInZoom = false;
     bool _IsForceOutZoom = false;
     float _ForceZoomTarget = 0;
+    float widestSize = 0;  ///< The most that a pinch zooms out.
 };
 
 }  // namespace velliora
