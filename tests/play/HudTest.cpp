@@ -78,6 +78,27 @@ TEST_F(Hud, EveryGrantReachesItsCounter) {
     }
 }
 
+TEST_F(Hud, TheDockMakesRoomForTheBannerWheneverItComesOrGoes) {
+    const auto isDockReachable = [] {
+        const char* const dock[] = {"btnShop", "btnCardCollection", "btnManagerStaff",
+                                    "btnTech", "btnMission",        "btnAdBoost"};
+        return std::ranges::all_of(dock, [](const char* name) { return Hand::FindReachable(name) != nullptr; });
+    };
+    // The remote values come after the scene has laid itself out, as on a slow network.
+    WriteFile("remote_config.json", R"({"active_banner_ads": true})");
+    Start("");
+    FurnishAt(0);
+    ASSERT_TRUE(WaitUntil([] { return IsOnScreen("AdBanner"); }, 10));
+    Wait(0.5);
+    EXPECT_TRUE(isDockReachable());
+    EXPECT_TRUE(IsOnScreen("m_PanelBannerAds"));
+
+    Player().ResourceSave.SetRemoveAds(true);
+    Wait(0.5);
+    EXPECT_FALSE(IsOnScreen("AdBanner") || IsOnScreen("m_PanelBannerAds"));
+    EXPECT_TRUE(isDockReachable());
+}
+
 TEST_F(Hud, ThePopupFlagFollowsThePanels) {
     UI().ShowConfirmGachaPanel();
     EXPECT_EQ(UI().GetPanel(UIPanelType::PanelStarReward), nullptr);
