@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Widgets.h"
 #include "foundation/numbers/BigNumber.h"
 #include "foundation/rewards/ItemReward.h"
 #include "progression/research/ResearchManager.h"
@@ -97,6 +99,26 @@ TEST_F(Hud, TheDockMakesRoomForTheBannerWheneverItComesOrGoes) {
     Wait(0.5);
     EXPECT_FALSE(IsOnScreen("AdBanner") || IsOnScreen("m_PanelBannerAds"));
     EXPECT_TRUE(isDockReachable());
+}
+
+TEST_F(Hud, MoneyNoticesPassUnderAnOpenPanel) {
+    UI().ShowPanelStatistic();
+    Wait(0.5);
+    UI().ShowUIMoneyCost(65);
+    Wait(0.1);
+    const Node* panel = UI().GetPanel(UIPanelType::PanelStatistic);
+    const std::vector<PlacedWidget> widgets = Widgets::Collect(/*forDrawing=*/true);
+    const auto firstOf = [&](auto isIt) {
+        return std::ranges::find_if(widgets, [&](const PlacedWidget& widget) { return isIt(*widget.rect->node); });
+    };
+    const auto notice = firstOf([](const Node& node) {
+        const Text* text = node.Get<Text>();
+        return text && text->GetText() == "-65";
+    });
+    const auto panelBack = firstOf([&](const Node& node) { return &node == panel; });
+    ASSERT_NE(notice, widgets.end());
+    ASSERT_NE(panelBack, widgets.end());
+    EXPECT_LT(notice, panelBack) << "the notice is drawn over the panel";
 }
 
 TEST_F(Hud, ThePopupFlagFollowsThePanels) {
