@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/core/Format.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Widgets.h"
