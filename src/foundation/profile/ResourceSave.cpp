@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/Format.h"
-#include "foundation/events/EventManager.h"
 #include "foundation/profile/StoredRecord.h"
 #include "foundation/profile/WorldID.h"
 #include "foundation/rewards/ItemType.h"
@@ -111,8 +110,7 @@ void ResourceSave::ConsumeSkinBox(ItemType itemType) {
 void ResourceSave::SetRemoveAds(bool isRemoveAds) {
     isChangeResource = true;
     activeRemoveAds = isRemoveAds;
-    EventManager::TriggerEvent(kUpdateRemoteConfigsEvent);
-    if (activeRemoveAds && AdsManager::Instance) AdsManager::Instance->HideBannerAds();
+    AdsManager::FollowBannerPolicy();
 }
 
 void ResourceSave::SetBought(OfferID offerID) {
