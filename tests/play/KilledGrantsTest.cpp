@@ -73,7 +73,9 @@ public:
         Player().SaveData();
         Wait(0.1);
     }
-    void WaitForAnAd() { ASSERT_TRUE(WaitUntil([] { return AdPayment::IsAdLoaded(); }, 30)); }
+    void WaitForAnAd() {
+        ASSERT_TRUE(WaitUntil([] { return AdPayment::IsAdLoaded(); }, 30));
+    }
 
     static Holdings CashAndReputation() { return {Player().GetCash(), double(Player().GetResearchValue())}; }
 
@@ -209,8 +211,7 @@ const Grant kGrants[] = {
     {"TipsOnTheirPanel", &KilledGrants::Cash, &KilledGrants::TipsOnTheirPanel, &KilledGrants::ClaimTips},
     {"TipsDoubledByAnAd", &KilledGrants::Cash, &KilledGrants::TipsDoubledByAnAd, &KilledGrants::ClaimTips},
     {"ADailyRewardOnItsPopup", &KilledGrants::Gems, &KilledGrants::DailyReward, &KilledGrants::ClaimDailyReward},
-    {"AChestsCardsBeingRevealed", &KilledGrants::CardsAndGems, &KilledGrants::ChestCards,
-     [](KilledGrants&) {}},
+    {"AChestsCardsBeingRevealed", &KilledGrants::CardsAndGems, &KilledGrants::ChestCards, [](KilledGrants&) {}},
     {"AnEventMissionOnItsPopup", &KilledGrants::GemsAndClaimedMission, &KilledGrants::EventMission,
      &KilledGrants::ClaimMission},
     {"AClaimedContract", &KilledGrants::CashAndContracts, &KilledGrants::FinishedContract,
