@@ -4,6 +4,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Lighting.h"
 #include "engine/gfx/ModelView.h"
 #include "engine/window/Window.h"
@@ -87,6 +88,43 @@ TEST_F(RendererTest, TheWindowKeepsUpWithPansHighlightsAndChanges) {
     renderer.Screenshot();  // waits for the shadow to be baked away
     for (int frame = 0; frame < 20; ++frame) renderer.Draw();
     EXPECT_LT(wrongPixels(), kEdgePixels);
+}
+
+TEST_F(RendererTest, APinchStretchesThePictureAndComesToRestOnTheOneDrawnFromScratch) {
+    Node* scene = Build(R"({"children": [
+        {"name": "Eye", "turn": [40, 45, 0], "Camera": {"orthographicSize": 6}},
+        {"use": "Kit/Prop", "model": "Kit/Lawn"},
+        {"repeat": 25, "use": "Kit/Prop", "name": "Crate${i}", "model": "Kit/Crate",
+         "at": ["=i % 5 * 3 - 6", 0, "=floor(i / 5) * 3 - 6"]},
+        {"at": [0.6, 0, 0.3], "ModelView": {"model": "Kit/Crate", "moving": true}}]})");
+    Node& eye = *scene->Find("Eye");
+    Camera& lens = *eye.Get<Camera>();
+    constexpr int kFramesToRest = 20;  // for the bands that draw the picture anew and smooth it
+    constexpr int kBlurredPixels = 1500;
+    const auto rested = [](Renderer& drawer) {
+        for (int frame = 0; frame < kFramesToRest; ++frame) drawer.Draw();
+        return drawer.Snapshot();
+    };
+    rested(renderer);
+
+    // Out a little at a time, out by much at once, and in past where it started, drifting sideways; a pause on the way
+    // lets the fingers rest. A stretched picture is blurred at its edges, but nothing in it may be missing or
+    // misplaced.
+    for (const float size : {6.1f, 6.3f, 6.6f, 7.0f, 7.4f, 7.4f, 7.5f, 11.0f, 9.0f, 7.0f, 5.5f, 4.2f, 3.5f, 3.4f}) {
+        lens.orthographicSize = size;
+        eye.SetPosition(eye.Position() + Vec3(0.05f, 0, 0.02f));
+        const Bitmap stretched = renderer.Snapshot();
+        const Bitmap fresh = Renderer().Snapshot();
+        int wrong = 0;
+        for (std::size_t i = 0; i < fresh.pixels.size(); ++i) {
+            wrong += std::abs(stretched.pixels[i].r - fresh.pixels[i].r) > 70;
+        }
+        EXPECT_LT(wrong, kBlurredPixels) << size;
+    }
+
+    const Bitmap afterPinch = rested(renderer);
+    Renderer fresh;
+    EXPECT_TRUE(afterPinch.pixels == rested(fresh).pixels);
 }
 
 TEST_F(RendererTest, ANewSceneShowsEverySpriteFromItsFirstSeenFrame) {
