@@ -72,8 +72,9 @@ void Backdrop::Draw(const Frame& frame, const gl::Framebuffer& target, const Pai
     } else {
         if (!kept || kept->Size() != size) {
             kept.emplace(size);
-            // A driver readies a copy at its first use, which would otherwise fall in the first frame of a pinch.
-            kept->CopyScaledWithDepthTo(target, {{0, 0}, size / 2});
+            // A driver readies each kind of copy at its first use, which would otherwise fall in a pinch's first frame.
+            kept->CopyScaledWithDepthTo(target, {{0, 0}, size});
+            kept->CopyScaledWithDepthTo(target, {{1, 1}, size - 1});
         }
         target.Clear(frame.background);
         paint(frame.view.Matrix());
@@ -142,8 +143,8 @@ bool Backdrop::Mend(const Job& job, glm::ivec2 shift) {
         smoothRows = 0;
         return true;
     }
-    // Smoothing never overtakes sharpening, which starts on the same band.
-    const bool sharpened = Sharpen(job, bandRows);
+    // The picture is drawn anew at its scale before it is smoothed.
+    if (Sharpen(job, bandRows)) return true;
 
     // A highlight pulses for as long as its item is selected, so small damage cannot wait for the bands.
     const glm::ivec2 extent = damage.IsEmpty() ? glm::ivec2(0) : damage.max - damage.min;
@@ -156,7 +157,7 @@ bool Backdrop::Mend(const Job& job, glm::ivec2 shift) {
     const gl::Region band = whole.Within({{0, smoothRows}, {whole.max.x, smoothRows + bandRows}});
     Smooth(job, band);
     smoothRows = band.max.y;
-    return sharpened || !damage.IsEmpty() || !band.IsEmpty();
+    return !damage.IsEmpty() || !band.IsEmpty();
 }
 
 bool Backdrop::Rescale(const Job& job, const gl::Region& scaled) {

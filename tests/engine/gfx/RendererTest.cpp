@@ -99,7 +99,7 @@ TEST_F(RendererTest, APinchStretchesThePictureAndComesToRestOnTheOneDrawnFromScr
         {"at": [0.6, 0, 0.3], "ModelView": {"model": "Kit/Crate", "moving": true}}]})");
     Node& eye = *scene->Find("Eye");
     Camera& lens = *eye.Get<Camera>();
-    constexpr int kFramesToRest = 20;  // for the bands that draw the picture anew and smooth it
+    constexpr int kFramesToRest = 40;  // for the bands that draw the picture anew, then for those that smooth it
     constexpr int kBlurredPixels = 1500;
     const auto rested = [](Renderer& drawer) {
         for (int frame = 0; frame < kFramesToRest; ++frame) drawer.Draw();
