@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Rig.h"
+#include "agents/customer/Customer.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Node.h"
 #include "ui/UIManager.h"
@@ -18,6 +19,7 @@ constexpr int kFrames = 300;
 constexpr int kSettlingFrames = 40;
 constexpr int kFramesAfterAGlide = 30;  // for the picture to be drawn anew at its size
 constexpr int kLongestGlide = 600;
+constexpr int kFollowingFrames = 120;
 
 /// A pinch, one stroke after another from the size in the middle, each eased in and out and followed by a pause in
 /// which the fingers rest: sizes, and the frames that each takes.
@@ -34,6 +36,8 @@ struct Activity {
     void (*perform)(int frame);
     /// Lets the camera arrive, drawing every frame; nothing to do for most.
     void (*finish)(const std::function<void()>& frame) = [](const std::function<void()>&) {};
+    /// Sets the scene up after the settling frames, drawing frames that are not counted.
+    void (*prepare)(const std::function<void()>& frame) = [](const std::function<void()>&) {};
 };
 
 /// Whether the camera's glide has ended, and the picture had time to be drawn anew.
@@ -89,12 +93,19 @@ const Activity kActivities[] = {
          if (frame == 0) start = mover.camera->orthographicSize;
          mover.Zoom(mover.camera->orthographicSize - PinchedSize(start, frame));
      }},
-    // The opening story's wide shot, and then the way to a room.
+    // From the opening story's wide shot to a room, then after a guest, and back to the overview.
     {"Glide", 0, [](int) {},
      [](const std::function<void()>& frame) {
-         CameraMove::instance->Story1();
+         CameraMove& mover = *CameraMove::instance;
+         mover.FocusRoom(*GameManager::instance->KitchenRoom->node);
          GlideToTheEnd(frame);
-         CameraMove::instance->FocusRoom(*GameManager::instance->KitchenRoom->node);
+         mover.SetTargetFollow(GameManager::instance->customersInRes.front()->node);
+         for (int i = 0; i < kFollowingFrames; ++i) frame();
+         mover.StopFollow();
+         for (int i = 0; i < kFollowingFrames; ++i) frame();
+     },
+     [](const std::function<void()>& frame) {
+         CameraMove::instance->Story1();
          GlideToTheEnd(frame);
      }},
 };
@@ -106,6 +117,7 @@ void DrawFrames(benchmark::State& state, const Activity& activity) {
         activity.perform(-1);
         rig.Show();
     }
+    activity.prepare([&] { rig.Show(); });
     Timings frames;
     gl::DrawCount most;
     const auto frame = [&] {

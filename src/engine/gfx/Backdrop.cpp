@@ -9,8 +9,8 @@ namespace velliora {
 namespace {
 
 constexpr int kBands = 15;
-constexpr float kLeastShrinking = 0.9f;  // of a kept picture that is shrunk to the scale of a frame
-constexpr int kEdgeMargin = 2;           // pixels that a shape's smoothed edge may reach beyond it
+constexpr int kWidestBareEdge = 20;  // as a part of the screen, beside a kept picture at another scale
+constexpr int kEdgeMargin = 2;       // pixels that a shape's smoothed edge may reach beyond it
 
 float PixelsPerUnit(const View& view, glm::ivec2 size) {
     return static_cast<float>(size.y) / (2 * view.size);
@@ -174,8 +174,9 @@ bool Backdrop::Rescale(const Job& job, const gl::Region& scaled) {
 
     // Stretching a picture that was stretched before blurs it twice, so the same one serves while the scale changes:
     // until the edges drawn around it grow wide, something in it changes, or the scale holds.
+    const glm::ivec2 bare = glm::max(inside.min, whole.max - inside.max);
     const bool holds = job.frame.view.size == lastSize;
-    if (!holds && damage.IsEmpty() && view.size / job.frame.view.size >= kLeastShrinking) return false;
+    if (!holds && damage.IsEmpty() && glm::all(glm::lessThanEqual(bare * kWidestBareEdge, whole.max))) return false;
     sharpRows = smoothRows = 0;
     return true;
 }
