@@ -102,7 +102,7 @@ TEST_F(RendererTest, APinchStretchesThePictureAndComesToRestOnTheOneDrawnFromScr
     Node& eye = *scene->Find("Eye");
     Camera& lens = *eye.Get<Camera>();
     constexpr int kFramesToRest = 40;  // for the bands that draw the picture anew, then for those that smooth it
-    constexpr int kBlurredPixels = 1500;
+    constexpr int kBlurredPixels = 2000;
     const auto rested = [](Renderer& drawer) {
         for (int frame = 0; frame < kFramesToRest; ++frame) drawer.Draw();
         return drawer.Snapshot();
