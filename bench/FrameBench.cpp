@@ -17,12 +17,12 @@ namespace {
 
 constexpr int kFrames = 300;
 constexpr int kSettlingFrames = 40;
-constexpr int kFramesAfterAGlide = 30;  // for the picture to be drawn anew at its size
+constexpr int kFramesAfterAGlide = 30;  // for the picture to be drawn anew at its size, and smoothed
 constexpr int kLongestGlide = 600;
 constexpr int kFollowingFrames = 120;
 
-/// A pinch, one stroke after another from the size in the middle, each eased in and out and followed by a pause in
-/// which the fingers rest: sizes, and the frames that each takes.
+/// A pinch, one stroke after another from the size that the camera has, each eased in and out and followed by a pause
+/// in which the fingers rest: sizes, and the frames that each takes.
 struct Stroke {
     float size;
     int frames, pause;
@@ -40,7 +40,7 @@ struct Activity {
     void (*prepare)(const std::function<void()>& frame) = [](const std::function<void()>&) {};
 };
 
-/// Whether the camera's glide has ended, and the picture had time to be drawn anew.
+/// Draws frames until the camera's glide has ended, and then until its picture is drawn anew and smoothed.
 void GlideToTheEnd(const std::function<void()>& frame) {
     for (int i = 0; i < kLongestGlide && CameraMove::instance->IsGliding(); ++i) frame();
     for (int i = 0; i < kFramesAfterAGlide; ++i) frame();
@@ -53,7 +53,8 @@ float Eased(float share) {
 /// The pinch's size in a frame, from the size that it started at.
 float PinchedSize(float from, int frame) {
     for (const Stroke& stroke : kPinch) {
-        if (frame < stroke.frames) return from + (stroke.size - from) * Eased(float(frame) / float(stroke.frames));
+        if (frame < stroke.frames)
+            return from + (stroke.size - from) * Eased(static_cast<float>(frame) / static_cast<float>(stroke.frames));
         frame -= stroke.frames;
         if (frame < stroke.pause) return stroke.size;
         frame -= stroke.pause;
