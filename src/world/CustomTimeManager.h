@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/time/DateTime.h"
+#include "foundation/profile/Ranges.h"
 
 namespace velliora {
 
@@ -42,6 +43,8 @@ public:
     /// The seconds away that earn something.
     int GetOfflineTime() const;
     int GetOfflineTimeExactly() const { return offlineTime; }
+    /// What the timers that run while the game is closed count of the absence: nothing for a clock set back.
+    int GetTimeAway() const;
     /// "1d 02h 05m"
     std::string FormatOfflineTimeToString() const;
 
@@ -49,13 +52,14 @@ public:
     void SkipNight();
 
     void Fields(auto& field) {
-        field("dayInGame", dayInGame);
-        field("hours", hours);
-        field("minutes", minutes);
+        field("dayInGame", dayInGame, kCounts);
+        field("hours", hours, Range<int>{0, 23});
+        // Below 0 after the device's clock was set back; a catch-up may pass 59 until the next game minute.
+        field("minutes", minutes, Range<int>{-59, 2 * 59});
         field("trueDateOff", trueDateOff);
         field("trueDateOff_Christmas", trueDateOff_Christmas);
         field("IsFastNight", IsFastNight);
-        field("DayRealPlayed", DayRealPlayed);
+        field("DayRealPlayed", DayRealPlayed, kCounts);
     }
 
 private:
