@@ -24,10 +24,9 @@ constexpr double timeOneday = 86400;
 constexpr const char* sTimeChestPackSale = "TimeChestPackSale";
 constexpr const char* sTimeVipPackSale = "TimeVipPackSale";
 
-double LoadSaleTimer(const char* key) {
+double LoadSaleTimer(const char* key, int secondsAway) {
     if (!Settings::HasKey(key)) return 0;
-    const double stored = std::clamp<double>(Settings::GetFloat(key), 0, 2 * timeOneday);
-    return stored + ProfileManager::PlayerData().timeManager->GetTimeAway();
+    return std::clamp<double>(Settings::GetFloat(key), 0, 2 * timeOneday) + secondsAway;
 }
 
 void StoreSaleTimer(const char* key, double& seconds) {
@@ -101,8 +100,9 @@ void UIManager::OnLoadUIButtonIAPPackage() {
 }
 
 void UIManager::LoadTimeSalePack() {
-    timeShowBtnSaleChestPack = LoadSaleTimer(sTimeChestPackSale);
-    timeShowBtnSaleVipPack = LoadSaleTimer(sTimeVipPackSale);
+    const int secondsAway = ProfileManager::PlayerData().timeManager->TakeTimeAwayOfSales();
+    timeShowBtnSaleChestPack = LoadSaleTimer(sTimeChestPackSale, secondsAway);
+    timeShowBtnSaleVipPack = LoadSaleTimer(sTimeVipPackSale, secondsAway);
 }
 
 void UIManager::UpdateTimeShowSaleButtons() {

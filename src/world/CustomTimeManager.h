@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/time/DateTime.h"
 #include "foundation/profile/Ranges.h"
@@ -45,6 +46,8 @@ public:
     int GetOfflineTimeExactly() const { return offlineTime; }
     /// What the timers that run while the game is closed count of the absence: nothing for a clock set back.
     int GetTimeAway() const;
+    /// The same for the sale cycles, which every world scene loads again: all of it the first time, then nothing.
+    int TakeTimeAwayOfSales() { return std::exchange(isSalesAbsenceCounted, true) ? 0 : GetTimeAway(); }
     /// "1d 02h 05m"
     std::string FormatOfflineTimeToString() const;
 
@@ -71,6 +74,7 @@ private:
     float seconds = 0;  ///< The part of the running game minute that has passed.
     int offlineTime = 0;
     int offlineTime_Christmas = 0;
+    bool isSalesAbsenceCounted = false;
 };
 
 }  // namespace velliora

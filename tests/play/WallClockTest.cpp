@@ -78,6 +78,11 @@ TEST_P(ClockJump, WhileTheGameIsClosed) {
     }
     ExpectDatesFollowTheClock();
     ExpectPlayable();
+
+    const float saleTimer = Settings::GetFloat("TimeVipPackSale");
+    EnterWorld(*driver, 1);
+    Wait(1);
+    EXPECT_NEAR(Settings::GetFloat("TimeVipPackSale"), saleTimer, 5) << "a journey is no second absence";
 }
 
 TEST_P(ClockJump, WhileTheGameRuns) {
