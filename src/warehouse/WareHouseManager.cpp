@@ -66,8 +66,10 @@ void WareHouseManager::RefillForTimeAway() {
     if (targetTimeAddEnergy.empty()) {
         currentEnergy = countEnergyMax;
     } else {
-        // The unit of the target itself comes with the first frame.
-        ChangeCurrentEnergy(ToInt(SecondsSince(targetTimeAddEnergy) / kEnergyRefillSeconds), false);
+        // The unit of the target itself comes with the first frame. A clock set back takes none away, and does not
+        // put the next one further off than a refill.
+        ChangeCurrentEnergy(ToInt(TimeAwaySince(targetTimeAddEnergy) / kEnergyRefillSeconds), false);
+        if (SecondsUntil(targetTimeAddEnergy) > kEnergyRefillSeconds) SetTimeTargetAddEnergy();
     }
 }
 

@@ -63,6 +63,8 @@ TEST_P(ClockJump, WhileTheGameIsClosed) {
     const double seconds = GetParam().seconds;
     const float boostBefore = Player().adBoostManager->remainBoostSeconds;
     const float chestLockBefore = Player().boxManager->timeBlockFreeChest;
+    const int energyBefore = Player().wareHouseManager->currentEnergy;
+    const int contractBefore = Player().GetNegotiationManager().actives.at(0).time;
     Relaunch(seconds);
 
     const bool isLater = seconds > 0;
@@ -73,6 +75,8 @@ TEST_P(ClockJump, WhileTheGameIsClosed) {
     EXPECT_EQ(Player().GetNegotiationManager().IsDone(1), isLater);
     // A clock set back lengthens no wait, as it shortens none.
     EXPECT_LE(Player().boxManager->timeBlockFreeChest, chestLockBefore);
+    EXPECT_GE(Player().wareHouseManager->currentEnergy, energyBefore);
+    EXPECT_LE(Player().GetNegotiationManager().actives.at(0).time, contractBefore);
     for (const char* sale : {"TimeVipPackSale", "TimeChestPackSale"}) {
         EXPECT_GE(Settings::GetFloat(sale), 0) << sale << " would count down past a day";
     }
