@@ -12,8 +12,9 @@ namespace velliora {
 
 struct StaffConfig;
 
-/// A world's upgrade progress: each item slot brings 1 + 2 + ... up to its level, and no world has 1000 slots.
-inline constexpr Range<int> kUpgradePoints{0, 1000 * kTopItemLevel*(kTopItemLevel + 1) / 2};
+/// A world's upgrade progress: an item slot brings 1 + 2 + ... up to its level, and no world has a thousand slots.
+inline constexpr int kMostUpgradePoints = 1000 * (kTopItemLevel * (kTopItemLevel + 1) / 2);
+inline constexpr Range<int> kUpgradePoints{0, kMostUpgradePoints};
 
 /// One world's built rooms, hired staff and upgrade progress. It shares the entries with the scene that handed them
 /// in, so their later changes reach the record, and they outlive the scene.
