@@ -197,6 +197,15 @@ TEST_F(Hud, ThePacksTakeTurnsByTheDay) {
     }
 }
 
+TEST_F(Hud, TheSaleButtonsAreRightFromTheFirstFrameInWhichTheyAreSeen) {
+    UI().HideOrShowUI(false);
+    Player().OnSaveBoughtIAPPackage(OfferID::Vip2Pack);
+    Wait(0.5);
+    UI().HideOrShowUI(true);
+    EXPECT_FALSE(IsOnScreen("btnIapPackage_Vip2Pack")) << "it is bought";
+    EXPECT_EQ(TextOf("txtIapPackage_Vip3Pack"), "23h 59m");
+}
+
 TEST_F(Hud, TheNightCanBeSkipped) {
     SetClock(1, 0);
     Clock().IsFastNight = false;

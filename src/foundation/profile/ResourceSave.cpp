@@ -29,26 +29,12 @@ bool ResourceSave::*FlagOf(OfferID offerID) {
     }
 }
 
-/// Nothing that the record counts can be owed: a damaged amount below 0 could never be earned back.
-struct FloorAtZero {
-    template <class T>
-    void operator()(std::string_view /*name*/, T& value) const {
-        if constexpr (std::is_arithmetic_v<T>) {
-            value = std::max(value, T{});
-        } else {
-            value.Fields(*this);
-        }
-    }
-};
-
 }  // namespace
 
 void ResourceSave::LoadData() {
     rpw_a.ch = kFirstWorldCash;
     rpw_2.ch = rpw_3.ch = rpw_Christmas.ch = kLaterWorldCash;
     LoadRecord(kKey, *this);
-    const FloorAtZero floor;
-    Fields(floor);
 }
 
 void ResourceSave::SaveData() {
