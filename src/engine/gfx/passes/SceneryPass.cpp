@@ -7,7 +7,7 @@ namespace velliora {
 namespace {
 
 constexpr Pixel kOpenGarden{207, 184, 0, 255};  // the light of ground that nothing stands on
-constexpr int kIndicesWorthADraw = 1200;        // fewer that are out of sight are not worth stepping over
+constexpr int kIndicesWorthADraw = 400;         // fewer that are out of sight are not worth stepping over
 
 using Type = gl::Attribute::Type;
 constexpr gl::Attribute kLayout[] = {
