@@ -9,8 +9,9 @@ namespace velliora {
 namespace {
 
 constexpr int kBands = 15;
-constexpr int kWidestBareEdge = 20;  // as a part of the screen, beside a kept picture at another scale
-constexpr int kEdgeMargin = 2;       // pixels that a shape's smoothed edge may reach beyond it
+constexpr int kWidestBareEdge = 20;     // as a part of the screen, beside a kept picture at another scale
+constexpr int kEdgeMargin = 2;          // pixels that a shape's smoothed edge may reach beyond it
+constexpr float kWidestStretch = 1.5f;  // past it, a stretched picture looks blurred
 
 float PixelsPerUnit(const View& view, glm::ivec2 size) {
     return static_cast<float>(size.y) / (2 * view.size);
@@ -112,6 +113,7 @@ std::optional<gl::Region> Backdrop::ScaledFor(const Frame& frame, glm::ivec2 siz
 
     // A point of the kept picture moves away from the middle by the ratio of the scales, and along with the view.
     const float scale = view.size / frame.view.size;
+    if (scale > kWidestStretch) return std::nullopt;
     const Vec2 middle = Vec2(size) / 2.0f;
     const Vec2 corner =
         middle * (1 - scale) + Vec2(PixelOffset(view, size)) * scale - Vec2(PixelOffset(frame.view, size));
