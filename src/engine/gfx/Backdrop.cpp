@@ -9,8 +9,9 @@ namespace velliora {
 namespace {
 
 constexpr int kBands = 15;
-constexpr int kWidestBareEdge = 20;  // as a part of the screen, beside a kept picture at another scale
-constexpr int kEdgeMargin = 2;       // pixels that a shape's smoothed edge may reach beyond it
+constexpr int kWidestBareEdge = 20;     // as a part of the screen, beside a kept picture at another scale
+constexpr int kEdgeMargin = 2;          // pixels that a shape's smoothed edge may reach beyond it
+constexpr float kWidestStretch = 1.5f;  // past it, a stretched picture looks blurred
 
 float PixelsPerUnit(const View& view, glm::ivec2 size) {
     return static_cast<float>(size.y) / (2 * view.size);
@@ -34,13 +35,15 @@ gl::Region RegionOf(const Bounds& bounds, const View& view, glm::ivec2 size) {
 
 /// One frame's drawing.
 struct Backdrop::Job {
-    void Redraw(const gl::Framebuffer& buffer, const gl::Region& region) const {
+    void Redraw(const gl::Framebuffer& buffer, const gl::Region& region) const { Redraw(buffer, region, frame.view); }
+    /// The same as seen from another view than the frame's.
+    void Redraw(const gl::Framebuffer& buffer, const gl::Region& region, const View& seen) const {
         if (region.IsEmpty()) return;
         const Vec2 size = buffer.Size();
         const Vec2 middle = Vec2(region.min + region.max) / size - 1.0f;
         const Mat4 enlarge = glm::scale(Mat4(1), Vec3(size / Vec2(region.max - region.min), 1));
         buffer.Clear(frame.background, region);
-        paint(glm::translate(enlarge, Vec3(-middle, 0)) * frame.view.Matrix());
+        paint(seen.Matrix(), glm::translate(enlarge, Vec3(-middle, 0)) * seen.Matrix());
     }
 
     const Frame& frame;
@@ -77,7 +80,7 @@ void Backdrop::Draw(const Frame& frame, const gl::Framebuffer& target, const Pai
             kept->CopyScaledWithDepthTo(target, {{1, 1}, size - 1});
         }
         target.Clear(frame.background);
-        paint(frame.view.Matrix());
+        paint(frame.view.Matrix(), frame.view.Matrix());
         sharpRows = size.y;
         smoothRows = 0;
     }
@@ -112,6 +115,7 @@ std::optional<gl::Region> Backdrop::ScaledFor(const Frame& frame, glm::ivec2 siz
 
     // A point of the kept picture moves away from the middle by the ratio of the scales, and along with the view.
     const float scale = view.size / frame.view.size;
+    if (scale > kWidestStretch) return std::nullopt;
     const Vec2 middle = Vec2(size) / 2.0f;
     const Vec2 corner =
         middle * (1 - scale) + Vec2(PixelOffset(view, size)) * scale - Vec2(PixelOffset(frame.view, size));
@@ -139,12 +143,12 @@ bool Backdrop::Mend(const Job& job, glm::ivec2 shift) {
         }
         // The rows drawn at this scale move with the picture, and those that come in below are drawn at it too.
         if (sharpRows < whole.max.y) sharpRows = std::clamp(sharpRows + shift.y, 0, whole.max.y);
-        Sharpen(job, bandRows);
+        Sharpen(job, job.target, job.frame.view, bandRows);
         smoothRows = 0;
         return true;
     }
     // The picture is drawn anew at its scale before it is smoothed.
-    if (Sharpen(job, bandRows)) return true;
+    if (Sharpen(job, job.target, job.frame.view, bandRows)) return true;
 
     // A highlight pulses for as long as its item is selected, so small damage cannot wait for the bands.
     const glm::ivec2 extent = damage.IsEmpty() ? glm::ivec2(0) : damage.max - damage.min;
@@ -162,6 +166,9 @@ bool Backdrop::Mend(const Job& job, glm::ivec2 shift) {
 
 bool Backdrop::Rescale(const Job& job, const gl::Region& scaled) {
     const gl::Region whole = job.target.Whole();
+    // A picture shrunk again and again as the fingers move apart would be blurred by every shrink before; so the kept
+    // one is drawn anew at its own scale meanwhile, a band in each frame, as at rest.
+    Sharpen(job, *kept, view, whole.max.y / kBands + 1);
     kept->CopyScaledWithDepthTo(job.target, scaled);
     // The edges that a shrunk picture leaves bare: below and above it, then either side of it.
     const gl::Region inside = whole.Within(scaled);
@@ -181,11 +188,11 @@ bool Backdrop::Rescale(const Job& job, const gl::Region& scaled) {
     return true;
 }
 
-bool Backdrop::Sharpen(const Job& job, int rows) {
-    const gl::Region whole = job.target.Whole();
+bool Backdrop::Sharpen(const Job& job, const gl::Framebuffer& buffer, const View& seen, int rows) {
+    const gl::Region whole = buffer.Whole();
     if (sharpRows >= whole.max.y) return false;
     const gl::Region band = whole.Within({{0, sharpRows}, {whole.max.x, sharpRows + rows}});
-    job.Redraw(job.target, band);
+    job.Redraw(buffer, band, seen);
     sharpRows = band.max.y;
     return true;
 }

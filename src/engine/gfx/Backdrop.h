@@ -15,8 +15,8 @@ namespace velliora {
 /// frame.
 class Backdrop {
 public:
-    /// Draws the scenery that may show through the given part of `View::Matrix()`.
-    using Paint = std::function<void(const Mat4& window)>;
+    /// Draws the scenery as seen through a view's `View::Matrix()`, only what may show through the given part of it.
+    using Paint = std::function<void(const Mat4& view, const Mat4& window)>;
 
     /// The nearest view whose pixels lie on those of every other one so aligned. Frames must use it.
     static View Aligned(View view, glm::ivec2 size);
@@ -40,8 +40,9 @@ private:
     bool Mend(const Job& job, glm::ivec2 shift);
     /// Fills the target from the kept picture at another scale, and tells whether it should be kept instead.
     bool Rescale(const Job& job, const gl::Region& scaled);
-    /// Draws the lowest rows that were stretched at the picture's own scale, and tells whether there were any.
-    bool Sharpen(const Job& job, int rows);
+    /// Draws the lowest rows of the buffer that were stretched at the scale of the view, the kept picture's, and tells
+    /// whether there were any.
+    bool Sharpen(const Job& job, const gl::Framebuffer& buffer, const View& seen, int rows);
     void Smooth(const Job& job, const gl::Region& region);
 
     std::optional<gl::Framebuffer> kept, smooth;

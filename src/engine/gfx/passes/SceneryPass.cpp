@@ -78,14 +78,17 @@ void SceneryPass::Store(BakedScenery bake) {
     }
 }
 
-void SceneryPass::Draw(const Frame& frame, const Mat4& window, const Scenery& scenery, gl::DrawCount& count) const {
+void SceneryPass::Draw(const Frame& frame, const Mat4& view, const Mat4& window, const Scenery& scenery,
+                       gl::DrawCount& count) const {
     if (!land) return;
     gl::SetMode(gl::Mode::Solid);
     UseLit(solid, frame);
+    solid.Set("view", view);
     for (const auto& [place, tile] : tiles) DrawChunk(tile.solids, window, solid, scenery, count);
 
     // The ground costs most for each pixel, so it is drawn last, where nothing covers it.
     UseLit(ground, frame);
+    ground.Set("view", view);
     ground.Set("gridSide", Tiles::kGridSide);
     groundLight->Bind();
     for (const auto& [place, tile] : tiles) DrawChunk(tile.floors, window, ground, scenery, count);
