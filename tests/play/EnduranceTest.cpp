@@ -179,6 +179,8 @@ protected:
         Scheduler::Start(&ProfileManager::Instance(), Record(file, pulse));
         Wait(0.25);
         Bot player(*driver);
+        // So that the scene launched is always the selected world's.
+        player.StayInThisWorld();
         Controls hand([this] { driver->Frame(); });
         for (bool isSkipped = false;; player.Act()) {
             if (isSkipped || Time::UnscaledNow() < skipAtSeconds || Controls::IsPanelOpen()) continue;
