@@ -10,7 +10,6 @@
 #include <map>
 #include <random>
 #include <ranges>
-#include <regex>
 #include <sstream>
 
 #include "agents/staff/StaffConfig.h"
@@ -89,9 +88,12 @@ protected:
     static bool IsWhole(const std::string& key) { return key == "SelectedWorld" || key == "UnlockedWorld"; }
 
     /// A room record lists a 0 for each post of the staff, as many as the scene has bound; it restores none of them.
-    static std::string WithoutPosts(const std::string& text) {
-        static const std::regex kPosts(R"("staffPositions":\[[0,]*\],)");
-        return std::regex_replace(text, kPosts, "");
+    static std::string WithoutPosts(std::string text) {
+        constexpr std::string_view kPosts = "\"staffPositions\":[";
+        for (auto at = text.find(kPosts); at != std::string::npos; at = text.find(kPosts, at)) {
+            text.erase(at, text.find("],", at) + 2 - at);
+        }
+        return text;
     }
 
     static Profile InMemory() {
