@@ -52,6 +52,18 @@ TEST_F(Profile, SavesEveryTenSecondsOfRealTimeAndOnlyWhatChanged) {
                                     R"("rpw_2":{"ch":2000,)"));
 }
 
+TEST_F(Profile, ASettingWrittenAtOnceTakesEveryChangedRecordIntoItsCommit) {
+    // As when gems finish a research: the research is written at once, and its price must go with it.
+    Player().AddGem(5);
+    Player().SaveRoomData(KitchenAt(3), true);
+    ProfileManager::ChangeMusicState(false);
+    Pass(1);
+    EXPECT_THAT(Settings::GetString("ResourceSave"), testing::StartsWith(R"({"gm":5,)"));
+    Reload();
+    EXPECT_EQ(Player().GetGem(), 5);
+    EXPECT_EQ(KitchenLevel(), 3);
+}
+
 TEST_F(Profile, SavesOnPauseAndOnQuit) {
     Player().AddGem(1);
     engine.SetPaused(true);
@@ -209,12 +221,20 @@ TEST_F(Profile, AMissingOrMistypedFieldTakesItsFirstRunValue) {
     EXPECT_FALSE(Player().GetStaffConfigData({}));
 }
 
-TEST_F(Profile, TheEventsRoomsLastUntilItIsOver) {
+TEST_F(Profile, TheEventsWorldLastsUntilItIsOverAndIsThenWipedOnTheDiskToo) {
     Settings::SetString("RoomSave_-1", R"({"roomManager_a": {"processUpgrade": 300}})");
+    Settings::SetString("ResourceSave", R"({"rpw_Christmas": {"ch": 52605}})");
     ReloadWith("SpecialEventManagerSave", R"({"IsActive": true, "strStartDate": "2030-01-06T12:00:00"})");
     EXPECT_EQ(Player().GetStarWorld(kChristmasWorld), 3);
+    EXPECT_EQ(Player().GetCashByWorld(kChristmasWorld), 52605);
+
     Restart(TimeSpan::FromDays(30).TotalSeconds());
     EXPECT_EQ(Player().GetStarWorld(kChristmasWorld), 0);
+    EXPECT_EQ(Player().GetCashByWorld(kChristmasWorld), 2000);
+    // The commit of the event's own record, with no save of the profile.
+    Pass(1);
+    EXPECT_THAT(Settings::GetString("ResourceSave"), HasSubstr(R"("rpw_Christmas":{"ch":2000,)"));
+    EXPECT_THAT(Settings::GetString("RoomSave_-1"), HasSubstr(R"("processUpgrade":0)"));
 }
 
 TEST_F(Profile, StarsComeFromUnlockedWorldsOnly) {

@@ -1,5 +1,6 @@
 // The device's clock and its locale are the player's to change.
 #include <clocale>
+#include <filesystem>
 #include <locale>
 
 #include "engine/storage/Settings.h"
@@ -143,9 +144,9 @@ TEST_F(DecimalComma, ChangesNothingThatIsReadStoredOrShown) {
         Wait(10);
         const std::string outcome =
             Run("state") + Run("widgets") + Settings::GetString("ResourceSave") + Settings::GetString("AdBoostManager");
-        Settings::DeleteAll();
-        Settings::CommitNow();
+        // Wiped once the game is gone: while it lives, its profile writes every record again with the next commit.
         Kill();
+        for (const char* file : {"save.db", "save.db-wal", "save.db-shm"}) std::filesystem::remove(folder.File(file));
         return outcome;
     };
     const std::string withPoints = playFromScratch();

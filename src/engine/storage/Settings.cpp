@@ -84,17 +84,24 @@ void Settings::Commit() {
 
 bool Settings::CommitNow() {
     Get().Send();
+    return WaitForDisk();
+}
+
+bool Settings::WaitForDisk() {
     return !Get().file || Get().file->Flush();
 }
 
 void Settings::EndFrame(float realSeconds) {
     secondsSinceCommit += realSeconds;
-    if (commitAsked || secondsSinceCommit >= kCommitSeconds) Send();
+    // Unasked, a commit waits for a change here: the records kept in memory then go along, and otherwise wait for
+    // their own save.
+    if (commitAsked || (secondsSinceCommit >= kCommitSeconds && !changed.empty())) Send();
 }
 
 void Settings::Send() {
     commitAsked = false;
     secondsSinceCommit = 0;
+    beforeCommit.Emit();
     SettingsFile::Changes changes;
     for (const std::string& key : std::exchange(changed, {})) {
         const auto entry = values.find(key);

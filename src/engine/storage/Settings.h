@@ -8,13 +8,14 @@
 #include <variant>
 
 #include "engine/core/Ambient.h"
+#include "engine/core/Signal.h"
 
 namespace velliora {
 
 class SettingsFile;
 
 /// The stored key-value settings. They live in memory, where a write costs no more than a map lookup, and reach the
-/// disk at a frame's end as one transaction: at once after `Commit`, otherwise within a second.
+/// disk at a frame's end as one transaction: at once after `Commit`, otherwise within a second of a change.
 class Settings : public Ambient<Settings> {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;
@@ -41,6 +42,11 @@ public:
     /// Commits before it returns; false if that failed. Only for a whole state, when someone outside is about to be
     /// told that it is safe.
     static bool CommitNow();
+    /// Waits until what has been sent so far is on the disk, and sends nothing itself; false if some of it failed.
+    static bool WaitForDisk();
+    /// Called just before each commit, so that whoever keeps records in memory writes those that changed: every
+    /// commit then holds the whole game as it stood at one moment.
+    static Signal<>& BeforeCommit() { return Get().beforeCommit; }
 
     void EndFrame(float realSeconds);
 
@@ -49,6 +55,7 @@ private:
     void Send();
 
     std::unique_ptr<SettingsFile> file;
+    Signal<> beforeCommit;
     Values values;
     std::set<std::string, std::less<>> changed;
     float secondsSinceCommit = 0;

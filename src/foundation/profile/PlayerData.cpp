@@ -1,6 +1,7 @@
 #include "foundation/profile/PlayerData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -97,12 +98,19 @@ void PlayerData::Update() {
     deltaTimeSaving += Time::UnscaledDelta();
     if (deltaTimeSaving >= capTimeSaving && !isSaving) {
         isSaving = true;
-        SaveData();
+        // The records are written with the commit, as the frame ends.
+        Settings::Commit();
     }
 }
 
 void PlayerData::SaveData() {
     Log::Info("SaveData");
+    WriteChanged();
+    Settings::Commit();
+    deltaTimeSaving = 0;
+}
+
+void PlayerData::WriteChanged() {
     QuestSave->SaveData();
     if (IsWorld(selectedWorld)) RoomSaveOf(selectedWorld).SaveData(selectedWorld);
     ResourceSave.SaveData();
@@ -117,9 +125,8 @@ void PlayerData::SaveData() {
     skinManager->SaveData();
     wareHouseManager->SaveData();
     SaveUnlockedWorld();
-    Settings::Commit();
-    isSaving = false;
-    deltaTimeSaving = 0;
+    // The save that the cycle asked for; any other commit leaves the cycle as it is.
+    if (std::exchange(isSaving, false)) deltaTimeSaving = 0;
 }
 
 void PlayerData::ChangeSelectedWorld(int world) {
@@ -275,6 +282,12 @@ void PlayerData::ResetEvent() {
     ResourceSave.rpw_Christmas = {.ch = ResourceSave::kLaterWorldCash};
     NegotiationSave->negotiationManager_Christmas = {};
     QuestSave->questManager_Christmas = {};
+    ResourceSave.IsMarkChangeData();
+    NegotiationSave->IsMarkChangeData();
+    QuestSave->IsMarkChangeData();
+    // At once: only the selected world's rooms are written with a save, and the event's would come back on travel.
+    RoomSave_Christmas->IsMarkChangeData();
+    RoomSave_Christmas->SaveData(kChristmasWorld);
 }
 
 QuestManager& PlayerData::GetQuestManager() const {

@@ -40,6 +40,9 @@ public:
     void Update();
     /// Writes what has changed, to be committed at the end of this frame.
     void SaveData();
+    /// Writes every record that has changed since it was last written, without asking for a commit. Every commit
+    /// calls it, so that none holds a record older than the others.
+    void WriteChanged();
 
     // Worlds
     void ChangeSelectedWorld(int world);
@@ -101,7 +104,7 @@ public:
     void IncreaseCustomerServe(int amount);
     void AddEventCashEarned(float value);
     void AddEventGemEarned(int value);
-    /// Gives the Christmas world a fresh start.
+    /// Gives the Christmas world a fresh start, which goes to the disk with the next commit.
     void ResetEvent();
 
     QuestManager& GetQuestManager() const;

@@ -43,6 +43,9 @@ void ProfileManager::OnCreate() {
     dataConfig.Load();
     playerData = std::make_unique<velliora::PlayerData>();
     playerData->LoadData();
+    Settings::BeforeCommit().Connect(this, [this] {
+        if (!wipedData) playerData->WriteChanged();
+    });
     _LanguageManager.OnLoadLangugage();
     Device::SetTargetFrameRate(kFramesPerSecond);
     Log::Info("The profile was created");

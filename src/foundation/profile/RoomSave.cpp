@@ -7,16 +7,6 @@
 
 namespace velliora {
 
-/// An entry that the record shares with the scene is stored as the entry itself.
-template <class T>
-struct Codec<std::shared_ptr<T>> {
-    static void Read(const Data& data, std::shared_ptr<T>& entry, Reading reading) {
-        entry = std::make_shared<T>();
-        Codec<T>::Read(data, *entry, reading);
-    }
-    static void Write(JsonWriter& out, const std::shared_ptr<T>& entry) { Codec<T>::Write(out, *entry); }
-};
-
 namespace {
 
 std::string KeyOf(int world) {

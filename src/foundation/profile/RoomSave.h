@@ -5,10 +5,21 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/data/Fields.h"
 #include "world/rooms/BaseRoom.h"
 #include "world/rooms/ModelTypes.h"
 
 namespace velliora {
+
+/// An entry that the record shares with the scene is stored as the entry itself.
+template <class T>
+struct Codec<std::shared_ptr<T>> {
+    static void Read(const Data& data, std::shared_ptr<T>& entry, Reading reading) {
+        entry = std::make_shared<T>();
+        Codec<T>::Read(data, *entry, reading);
+    }
+    static void Write(JsonWriter& out, const std::shared_ptr<T>& entry) { Codec<T>::Write(out, *entry); }
+};
 
 struct StaffConfig;
 

@@ -61,9 +61,10 @@ void AdBoostManager::Update() {
 }
 
 void AdBoostManager::CountDown(float seconds) {
+    // A change like any other, so that a save holds the moment with the boosts that it counted.
     timeOnlineLast = DateNow();
+    IsChangeData = true;
     for (float* remaining : {&remainBoostX2SpeedSeconds, &remainBoostSeconds, &remainBoostSeconds_Reputation}) {
-        if (*remaining > 0) IsChangeData = true;
         *remaining = std::max(*remaining - seconds, 0.0f);
     }
 }

@@ -47,8 +47,9 @@ void MarketingManager::Update() {
 }
 
 void MarketingManager::CountDown(float seconds) {
+    // A change like any other, so that a save holds the moment with the campaign that it counted.
     timeOnlineLast = DateNow();
-    if (IsBoostingAdsActive()) IsChangeData = true;
+    IsChangeData = true;
     remainBoostSeconds = std::max(remainBoostSeconds - seconds, 0.0f);
 }
 

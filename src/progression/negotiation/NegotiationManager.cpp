@@ -46,12 +46,13 @@ void NegotiationManager::Load() {
 }
 
 void NegotiationManager::Update() {
+    // A change like any other, so that a save holds the moment with the contracts that it counted.
     timeOnlineLast = DateNow();
+    Record().IsMarkChangeData();
     deltaTime += RealDeltaWhileRunning();
     if (deltaTime < 1) return;
     deltaTime = 0;
     CountDown(1);
-    Record().IsMarkChangeData();
 }
 
 bool NegotiationManager::CountDown(int seconds) {

@@ -38,6 +38,33 @@ TEST(Settings, KeepsWhatWasCommittedAndNothingElse) {
     EXPECT_FALSE(Settings::HasKey("gone"));
 }
 
+TEST(Settings, EveryCommitTakesAlongWhatIsKeptInMemoryAndAnIdleSecondCommitsNothing) {
+    const TempFolder folder;
+    {
+        Settings settings(folder.Path());
+        const Object keeper;
+        int gems = 0;
+        int writes = 0;
+        Settings::BeforeCommit().Connect(&keeper, [&] {
+            ++writes;
+            Settings::SetInt("gems", gems);
+        });
+        gems = 5;
+        settings.EndFrame(2);
+        EXPECT_EQ(writes, 0);
+        Settings::SetInt("research", 1);
+        settings.EndFrame(0);
+        EXPECT_EQ(writes, 1);
+        gems = 3;
+        Settings::Commit();
+        settings.EndFrame(0);
+        gems = 1;
+    }
+    const Settings settings(folder.Path());
+    EXPECT_EQ(Settings::GetInt("research"), 1);
+    EXPECT_EQ(Settings::GetInt("gems"), 3);
+}
+
 TEST(Settings, MovesAsideWhatIsNoDatabase) {
     const TempFolder folder;
     const std::string contents[] = {"x", "SQLite format 3" + std::string(5000, '?')};
