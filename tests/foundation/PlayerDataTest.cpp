@@ -269,7 +269,6 @@ TEST_F(Profile, OnlyOneTimeOffersLeaveAFlag) {
     int refreshes = 0;
     EventManager::AddListener("UpdateRemoteConfigs", &hud, [&] { ++refreshes; });
     Player().OnSaveBoughtIAPPackage(OfferID::Gem1);
-    Player().ResourceSave.ClaimRewardRank();
     EXPECT_EQ(Saved("ResourceSave"), "");
 
     Player().OnSaveBoughtIAPPackage(OfferID::NoAds2);
@@ -279,7 +278,19 @@ TEST_F(Profile, OnlyOneTimeOffersLeaveAFlag) {
     EXPECT_TRUE(Player().IsBoughtIAPPackage(OfferID::NoAds));
     EXPECT_TRUE(Player().IsBoughtIAPPackage(OfferID::Vip2Pack));
     EXPECT_FALSE(Player().IsBoughtIAPPackage(OfferID::Vip1Pack));
+}
+
+// Each is a change of its own, which a save must hold even when nothing else in the record changed with it.
+TEST_F(Profile, TheRankClaimAndTheDaysFreeGemsAreSavedByThemselves) {
+    Player().ResourceSave.ClaimRewardRank();
+    Player().ResourceSave.WatchedFreeGemAds();
+    Restart();
     EXPECT_EQ(Player().ResourceSave.countRewardRank, 1);
+    EXPECT_TRUE(Player().ResourceSave.IsWatchedFreeGemAds());
+
+    Player().ResourceSave.ResetFreeGemAds();
+    Restart();
+    EXPECT_FALSE(Player().ResourceSave.IsWatchedFreeGemAds());
 }
 
 TEST_F(Profile, TheRoomRecordSharesItsEntriesAndOutlivesTheirScene) {

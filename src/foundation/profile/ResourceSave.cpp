@@ -113,7 +113,13 @@ bool ResourceSave::IsBought(OfferID offerID) const {
 }
 
 void ResourceSave::ClaimRewardRank() {
+    isChangeResource = true;
     countRewardRank = SaturatingAdd(countRewardRank, 1);
+}
+
+void ResourceSave::SetFlag(bool& flag, bool value) {
+    if (flag != value) isChangeResource = true;
+    flag = value;
 }
 
 void ResourceSave::Add(int& count, int amount) {

@@ -98,10 +98,11 @@ public:
     /// For a caller that has set a field itself.
     void IsMarkChangeData() { isChangeResource = true; }
 
-    // These three are written with the next change of anything else.
+    // Marked like any other change, so that every commit holds the rank claims and the day's free gems as they were
+    // in its frame.
     void ClaimRewardRank();
-    void ResetFreeGemAds() { isWatchedFreeGemAds = false; }
-    void WatchedFreeGemAds() { isWatchedFreeGemAds = true; }
+    void ResetFreeGemAds() { SetFlag(isWatchedFreeGemAds, false); }
+    void WatchedFreeGemAds() { SetFlag(isWatchedFreeGemAds, true); }
     bool IsWatchedFreeGemAds() const { return isWatchedFreeGemAds; }
 
     void Fields(auto& field) {
@@ -156,6 +157,7 @@ private:
     void Add(int& count, int amount);
     void Add(float& total, float amount);
     void Consume(int& count, int amount);
+    void SetFlag(bool& flag, bool value);
 
     bool isChangeResource = false;
 };
