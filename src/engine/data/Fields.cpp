@@ -106,7 +106,7 @@ std::optional<Data> FieldReader::Take(std::string_view name) {
 void FieldReader::Finish() const {
     if (!reading.strict) return;
     for (const auto& [key, member] : data.Raw().get_ref<const Json::object_t&>()) {
-        if (std::ranges::find(taken, key) == taken.end()) data[key].Fail("there is no such field");
+        if (std::ranges::find(taken, key) == taken.end()) data[key].FailKey("there is no such field");
     }
 }
 
