@@ -25,7 +25,9 @@ EngineConfig Configure(const Options& options, WallClock::Source wallClock) {
     return config;
 }
 
+/// The world that the save stands in, one it has unlocked, or the event's while it is on.
 bool MayEnter(const PlayerData& player, int world) {
+    if (world == player.selectedWorld) return true;
     return world == kChristmasWorld ? player.christmasEventManager->IsHasEvent() : player.IsWolrdUnlocked(world);
 }
 

@@ -81,7 +81,8 @@ void ReadLanguages() {
     for (const std::string& file : languages) {
         const Data texts = Assets::Read(file);
         for (const auto& [id, text] : texts.Members()) {
-            if (holders[id] * 2 < most) text.Fail(fmt::format("only {} of {} languages have this text", holders[id], most));
+            if (holders[id] * 2 < most)
+                text.Fail(fmt::format("only {} of {} languages have this text", holders[id], most));
         }
         for (const auto& [id, count] : holders) {
             if (count * 2 >= most && !texts.Has(id)) texts.Fail(fmt::format("lacks the text {}", id));

@@ -44,7 +44,8 @@ bool IsLibrary(const std::string& folder) {
 void FindSites(const Json& value, const Json::json_pointer& at, bool isField, const std::string& file,
                std::vector<Site>& sites) {
     if (value.is_array()) {
-        for (std::size_t index = 0; index < value.size(); ++index) FindSites(value[index], at / index, true, file, sites);
+        for (std::size_t index = 0; index < value.size(); ++index)
+            FindSites(value[index], at / index, true, file, sites);
     }
     if (!value.is_object()) return;
     for (const auto& [key, member] : value.items()) {
@@ -117,8 +118,8 @@ TEST_F(AssetsTest, AMistakeAnywhereIsCaughtWhereItIsWritten) {
     const AssetCheck check;
     std::map<std::string, Tally> tallies;
     for (const std::string folder : {"animation", "data", "models", "sprites", "text", "ui", "worlds", ""}) {
-        std::vector<std::string> files = folder.empty() ? std::vector<std::string>{"palette.json", "world_palettes.json"}
-                                                        : Assets::List(folder);
+        std::vector<std::string> files =
+            folder.empty() ? std::vector<std::string>{"palette.json", "world_palettes.json"} : Assets::List(folder);
         std::map<std::string, Json> parsed;
         std::vector<Site> sites;
         std::erase_if(files, [](const std::string& file) { return kReadAtLaunch.contains(file); });
@@ -159,7 +160,8 @@ TEST_F(AssetsTest, AMistakeAnywhereIsCaughtWhereItIsWritten) {
                 tally.atObject += isAtObject;
                 tally.inDefinition += isInDefinition;
                 if (isAtField) tally.examples.try_emplace(site.mistake, message);
-                EXPECT_TRUE(isAtField || isAtObject || isInDefinition || GivesNames(site)) << "told elsewhere: " << place << "\n  " << message;
+                EXPECT_TRUE(isAtField || isAtObject || isInDefinition || GivesNames(site))
+                    << "told elsewhere: " << place << "\n  " << message;
             } catch (const std::exception& error) {
                 ADD_FAILURE() << "not told as a mistake in the data: " << place << "\n  " << error.what();
             }
@@ -168,9 +170,10 @@ TEST_F(AssetsTest, AMistakeAnywhereIsCaughtWhereItIsWritten) {
         }
     }
     for (const auto& [folder, tally] : tallies) {
-        std::cout << fmt::format("{:<10} {:>3} tried {:>3} caught, {:>3} at the field, {:>3} at its object, {:>3} in its "
-                                 "definition\n",
-                                 folder, tally.tried, tally.caught, tally.atField, tally.atObject, tally.inDefinition);
+        std::cout << fmt::format(
+            "{:<10} {:>3} tried {:>3} caught, {:>3} at the field, {:>3} at its object, {:>3} in its "
+            "definition\n",
+            folder, tally.tried, tally.caught, tally.atField, tally.atObject, tally.inDefinition);
         for (const auto& [mistake, message] : tally.examples) std::cout << "    " << message.substr(0, 240) << "\n";
     }
 }

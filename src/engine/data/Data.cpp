@@ -169,10 +169,12 @@ struct Data::Document {
     /// The file, the line if known and wanted, and the path.
     std::string Describe(const std::vector<std::size_t>& steps, bool withLine = true) const {
         const std::string path = PathOf(root, steps);
-        const int line = text.empty() || !withLine ? 0 : TextWalk(text).LineOf(steps);
+        // Only a file has lines to tell; other origins, such as a stored record, go by their path alone.
+        const bool isFile = origin.ends_with(".json");
+        const int line = text.empty() || !withLine || !isFile ? 0 : TextWalk(text).LineOf(steps);
         const std::string place = line > 0 ? fmt::format("{}:{}", origin, line) : origin;
         if (path.empty()) return place;
-        return origin.ends_with(".json") ? place + ": " + path.substr(1) : place + path;
+        return isFile ? place + ": " + path.substr(1) : place + path;
     }
 };
 
