@@ -184,14 +184,16 @@ void AssetCheck::Add(std::function<void()> read, std::set<std::string> files) {
     readings.push_back({std::move(read), std::move(files)});
 }
 
-void AssetCheck::Reread() {
-    Models::Reread();
-    Controllers::Reread();
-    Sprites::Reread();
+void AssetCheck::Reread(const std::string& file) {
+    if (file.ends_with("palette.json") || file.ends_with("palettes.json") || file.starts_with("models/")) {
+        Models::Reread();
+    }
+    if (file.starts_with("animation/")) Controllers::Reread();
+    if (file.starts_with("sprites/")) Sprites::Reread();
 }
 
 void AssetCheck::Recheck(const std::string& file) const {
-    Reread();
+    Reread(file);
     for (const Reading& reading : readings) {
         if (reading.files.contains(file)) reading.read();
     }

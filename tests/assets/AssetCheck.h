@@ -24,8 +24,8 @@ public:
     /// Reads the files anew, and again whatever draws on this one. Throws `DataError` at a mistake.
     void Recheck(const std::string& file) const;
 
-    /// Reads the files anew, as the game's readers would at a start.
-    static void Reread();
+    /// Reads anew, as the game's readers would at a start, what this file is part of.
+    static void Reread(const std::string& file);
 
 private:
     struct Reading {

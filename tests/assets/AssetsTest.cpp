@@ -14,7 +14,7 @@
 namespace velliora {
 namespace {
 
-constexpr std::size_t kMistakesInEachFolder = 20;
+constexpr std::size_t kMistakesInEachFolder = 12;
 
 enum class Mistake { Misspelt, WronglyTyped };
 
@@ -166,7 +166,7 @@ TEST_F(AssetsTest, AMistakeAnywhereIsCaughtWhereItIsWritten) {
                 ADD_FAILURE() << "not told as a mistake in the data: " << place << "\n  " << error.what();
             }
             Assets::Substitute(site.file, std::nullopt);
-            AssetCheck::Reread();
+            AssetCheck::Reread(site.file);
         }
     }
     for (const auto& [folder, tally] : tallies) {

@@ -40,7 +40,14 @@ void Assets::Substitute(const std::string& path, std::optional<std::string> text
     } else {
         self.substitutes.erase(path);
     }
-    self.ReadAll();
+    // Only what the file is part of is read again: the check breaks one file at a time, many times over.
+    if (path == "palette.json") {
+        self.ReadAll();
+    } else if (path.starts_with("models/")) {
+        self.models = ReadLibrary({"models"});
+    } else if (path.starts_with("ui/") || path.starts_with("worlds/")) {
+        self.templates = ReadLibrary({"ui", "worlds"});
+    }
 }
 
 std::string Assets::ReadText(std::string_view path) {
