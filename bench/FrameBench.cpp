@@ -4,55 +4,137 @@
 #include <cmath>
 
 #include "Rig.h"
+#include "agents/customer/Customer.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Node.h"
 #include "ui/UIManager.h"
 #include "world/CameraMove.h"
+#include "world/director/GameManager.h"
+#include "world/rooms/RoomKinds.h"
 
 namespace velliora::bench {
 namespace {
 
 constexpr int kFrames = 300;
 constexpr int kSettlingFrames = 40;
+constexpr int kFramesAfterAGlide = 30;  // for the picture to be drawn anew at its size, and smoothed
+constexpr int kLongestGlide = 600;
+constexpr int kFollowingFrames = 120;
 
-/// What the player does in a frame; `swing` goes back and forth between -1 and 1.
+/// A pinch, one stroke after another from the size that the camera has, each eased in and out and followed by a pause
+/// in which the fingers rest: sizes, and the frames that each takes.
+struct Stroke {
+    float size;
+    int frames, pause;
+};
+constexpr Stroke kPinch[] = {{30, 100, 30}, {10, 100, 30}, {25, 80, 30}, {20, 40, 30}};
+
+/// What the player does in each of a number of frames, the settling ones before them included (as frame -1).
 struct Activity {
     const char* name;
-    void (*perform)(float swing);
+    int frames;
+    void (*perform)(int frame);
+    /// Lets the camera arrive, drawing every frame; nothing to do for most.
+    void (*finish)(const std::function<void()>& frame) = [](const std::function<void()>&) {};
+    /// Sets the scene up after the settling frames, drawing frames that are not counted.
+    void (*prepare)(const std::function<void()>& frame) = [](const std::function<void()>&) {};
 };
 
+/// Draws frames until the camera's glide has ended, and then until its picture is drawn anew and smoothed.
+void GlideToTheEnd(const std::function<void()>& frame) {
+    for (int i = 0; i < kLongestGlide && CameraMove::instance->IsGliding(); ++i) frame();
+    for (int i = 0; i < kFramesAfterAGlide; ++i) frame();
+}
+
+float Eased(float share) {
+    return share * share * (3 - 2 * share);
+}
+
+/// The pinch's size in a frame, from the size that it started at.
+float PinchedSize(float from, int frame) {
+    for (const Stroke& stroke : kPinch) {
+        if (frame < stroke.frames)
+            return from + (stroke.size - from) * Eased(static_cast<float>(frame) / static_cast<float>(stroke.frames));
+        frame -= stroke.frames;
+        if (frame < stroke.pause) return stroke.size;
+        frame -= stroke.pause;
+        from = stroke.size;
+    }
+    return from;
+}
+
+constexpr int PinchFrames() {
+    int frames = 0;
+    for (const Stroke& stroke : kPinch) frames += stroke.frames + stroke.pause;
+    return frames;
+}
+
 const Activity kActivities[] = {
-    {"Still", [](float) {}},
-    {"Shop",
-     [](float) {
+    {"Still", kFrames, [](int) {}},
+    {"Shop", kFrames,
+     [](int) {
          if (!UIManager::instance->isHasPopupOnScene) UIManager::instance->ShowPanelShop();
      }},
-    {"Pan",
-     [](float swing) {
+    // A drag back and forth, after which the camera glides to the kitchen, as a shortcut to it does.
+    {"Pan", kFrames,
+     [](int frame) {
+         if (frame < 0) return;
          Node& rig = *CameraMove::instance->node;
-         rig.SetPosition(rig.Position() + Vec3(0.3f, 0, 0.1f) * swing);
+         rig.SetPosition(rig.Position() + Vec3(0.3f, 0, 0.1f) * std::cos(static_cast<float>(frame) / 20));
+     },
+     [](const std::function<void()>& frame) {
+         CameraMove::instance->FocusRoom(*GameManager::instance->KitchenRoom->node);
+         GlideToTheEnd(frame);
      }},
-    {"Zoom", [](float swing) { Camera::Main()->orthographicSize += 0.1f * swing; }},
+    {"Zoom", PinchFrames(),
+     [](int frame) {
+         if (frame < 0) return;
+         static float start = 0;
+         CameraMove& mover = *CameraMove::instance;
+         if (frame == 0) start = mover.camera->orthographicSize;
+         mover.Zoom(mover.camera->orthographicSize - PinchedSize(start, frame));
+     }},
+    // From the opening story's wide shot to a room, then after a guest, and back to the overview.
+    {"Glide", 0, [](int) {},
+     [](const std::function<void()>& frame) {
+         CameraMove& mover = *CameraMove::instance;
+         mover.FocusRoom(*GameManager::instance->KitchenRoom->node);
+         GlideToTheEnd(frame);
+         mover.SetTargetFollow(GameManager::instance->customersInRes.front()->node);
+         for (int i = 0; i < kFollowingFrames; ++i) frame();
+         mover.StopFollow();
+         for (int i = 0; i < kFollowingFrames; ++i) frame();
+     },
+     [](const std::function<void()>& frame) {
+         CameraMove::instance->Story1();
+         GlideToTheEnd(frame);
+     }},
 };
 
 void DrawFrames(benchmark::State& state, const Activity& activity) {
     Rig rig;
     rig.Fill();
+    for (int i = 0; i < kSettlingFrames; ++i) {
+        activity.perform(-1);
+        rig.Show();
+    }
+    activity.prepare([&] { rig.Show(); });
     Timings frames;
     gl::DrawCount most;
-    for (int i = -kSettlingFrames; i < kFrames; ++i) {
-        activity.perform(std::cos(static_cast<float>(i + kSettlingFrames) / 20));
-        if (i < 0) {
-            rig.Show();
-            continue;
-        }
+    const auto frame = [&] {
         frames.Time([&] {
             const gl::DrawCount count = rig.Show();
             most = {std::max(most.draws, count.draws), std::max(most.triangles, count.triangles)};
         });
+    };
+    for (int i = 0; i < activity.frames; ++i) {
+        activity.perform(i);
+        frame();
     }
+    activity.finish(frame);
     frames.Report(state, "median", 0.5);
     frames.Report(state, "p99", 0.99);
+    state.counters["frames"] = static_cast<double>(frames.Count());
     state.counters["draws"] = most.draws;
     state.counters["triangles"] = most.triangles;
     state.counters["memory_mb"] = ResidentMegabytes();

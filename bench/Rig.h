@@ -38,6 +38,7 @@ class Timings {
 public:
     void Time(const std::function<void()>& work);
     void Add(const Timings& other);
+    std::size_t Count() const { return clock.size(); }
 
     void ReportMean(benchmark::State& state) const;
     /// The time within which `share` of the runs ended, as the counters NAME_ms and NAME_cpu_ms.

@@ -62,7 +62,6 @@ void ChristmasEventManager::LoadData(EventID eventID) {
     _EventID = eventID;
     LoadRecord(kKey, *this);
     dayShowNotify = maxCutomerOffline = maxHoursOffline = 0;
-    totalCustomer = std::max(totalCustomer, 0);
     if (!DateTime::Parse(strStartDate)) strStartDate.clear();
     InitEvent();
     CheckEndedEvent();
@@ -185,7 +184,7 @@ void ChristmasEventManager::OnClaimEvent(int missionID) {
 }
 
 int ChristmasEventManager::GetFreePacksLeft() const {
-    return Max_Free_Ads - std::clamp(Free_Customer_Ads_Watched, 0, Max_Free_Ads);
+    return Max_Free_Ads - std::min(Free_Customer_Ads_Watched, Max_Free_Ads);
 }
 
 void ChristmasEventManager::GrantFreePack() {

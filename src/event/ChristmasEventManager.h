@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "event/EventDataAsset.h"
+#include "foundation/profile/Ranges.h"
 
 namespace velliora {
 
@@ -23,7 +24,7 @@ struct ChristmasEventProcess {
 
     void Fields(auto& field) {
         field("missionID", missionID);
-        field("currentProcess", currentProcess);
+        field("currentProcess", currentProcess, kCounts);
         field("isClaimed", isClaimed);
     }
 };
@@ -101,15 +102,15 @@ public:
         field("IsActive", IsActive);
         field("missionStars", missionStars);
         field("missionCustomers", missionCustomers);
-        field("dayShowNotify", dayShowNotify);
-        field("totalCustomer", totalCustomer);
-        field("gemEarned", gemEarned);
-        field("cashEarned", cashEarned);
+        field("dayShowNotify", dayShowNotify, kCounts);
+        field("totalCustomer", totalCustomer, kCounts);
+        field("gemEarned", gemEarned, kCounts);
+        field("cashEarned", cashEarned, kAmounts);
         field("eventPassKeyUnlock", eventPassKeyUnlock);
         field("strStartDate", strStartDate);
-        field("maxCutomerOffline", maxCutomerOffline);
-        field("maxHoursOffline", maxHoursOffline);
-        field("Free_Customer_Ads_Watched", Free_Customer_Ads_Watched);
+        field("maxCutomerOffline", maxCutomerOffline, kCounts);
+        field("maxHoursOffline", maxHoursOffline, kCounts);
+        field("Free_Customer_Ads_Watched", Free_Customer_Ads_Watched, Range<int>{0, Max_Free_Ads});
     }
 
 private:

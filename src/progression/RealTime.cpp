@@ -1,5 +1,7 @@
 #include "progression/RealTime.h"
 
+#include <algorithm>
+
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 
@@ -12,6 +14,14 @@ std::string DateIn(double seconds) {
 double SecondsSince(std::string_view date) {
     const auto moment = DateTime::Parse(date);
     return moment ? (DateTime::Now() - *moment).TotalSeconds() : 0;
+}
+
+double TimeAwaySince(std::string_view date) {
+    return TimeAway(SecondsSince(date));
+}
+
+double TimeAway(double secondsSince) {
+    return std::max(secondsSince, 0.0);
 }
 
 float RealDeltaWhileRunning() {

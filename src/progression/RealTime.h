@@ -18,6 +18,12 @@ inline double SecondsUntil(std::string_view date) {
     return -SecondsSince(date);
 }
 
+/// The real seconds that a timer running while the game is closed has used up since `date`. A clock that was set back
+/// has used none: it neither lengthens such a timer nor shortens it.
+double TimeAwaySince(std::string_view date);
+/// The same for seconds measured already.
+double TimeAway(double secondsSince);
+
 /// This frame's real length, whatever the game's speed; 0 while the game stands still.
 float RealDeltaWhileRunning();
 

@@ -164,7 +164,8 @@ private:
     struct SaleButton {
         Ref<Button> button;
         Ref<Text> countdown;
-        void Show(bool isOnSale, double secondsLeft) const;
+        /// Keeps the countdown current even while the HUD is hidden, so that it is right when the button comes back.
+        void Show(bool isOnSale, bool isHudShown, double secondsLeft) const;
     };
 
     bool HasPanel(UIPanelType type) const;
@@ -198,6 +199,7 @@ private:
     void OnLoadUIButtonIAPPackage();
     void LoadTimeSalePack();
     void UpdateTimeShowSaleButtons();
+    void ShowSaleButtons() const;
 
     std::map<UIPanelType, Ref<Node>> listPanel;
     Ref<Node> m_ButtonShowReview;

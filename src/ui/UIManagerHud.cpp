@@ -179,6 +179,8 @@ void UIManager::HideOrShowUI(bool isShow) {
     SetShown(btnManagerStaff, false);
     SetShown(btnSkipNight, false);
     cheatgr->SetActive(!isShow);
+    // The sale buttons that are not on sale go at once, before they are drawn.
+    ShowSaleButtons();
 }
 
 void UIManager::ShowSideButtons(bool isShow) {

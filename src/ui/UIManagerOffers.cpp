@@ -1,5 +1,7 @@
 #include "ui/UIManager.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/storage/Settings.h"
 #include "foundation/numbers/TimeUtil.h"
@@ -22,10 +24,9 @@ constexpr double timeOneday = 86400;
 constexpr const char* sTimeChestPackSale = "TimeChestPackSale";
 constexpr const char* sTimeVipPackSale = "TimeVipPackSale";
 
-double LoadSaleTimer(const char* key) {
+double LoadSaleTimer(const char* key, int secondsAway) {
     if (!Settings::HasKey(key)) return 0;
-    return static_cast<double>(Settings::GetFloat(key)) +
-           ProfileManager::PlayerData().timeManager->GetOfflineTimeExactly();
+    return std::clamp<double>(Settings::GetFloat(key), 0, 2 * timeOneday) + secondsAway;
 }
 
 void StoreSaleTimer(const char* key, double& seconds) {
@@ -99,16 +100,25 @@ void UIManager::OnLoadUIButtonIAPPackage() {
 }
 
 void UIManager::LoadTimeSalePack() {
-    timeShowBtnSaleChestPack = LoadSaleTimer(sTimeChestPackSale);
-    timeShowBtnSaleVipPack = LoadSaleTimer(sTimeVipPackSale);
+    const int secondsAway = ProfileManager::PlayerData().timeManager->TakeTimeAwayOfSales();
+    timeShowBtnSaleChestPack = LoadSaleTimer(sTimeChestPackSale, secondsAway);
+    timeShowBtnSaleVipPack = LoadSaleTimer(sTimeVipPackSale, secondsAway);
 }
 
 void UIManager::UpdateTimeShowSaleButtons() {
+    if (!IsHideUI) {
+        timeShowBtnSaleChestPack += Time::Delta();
+        timeShowBtnSaleVipPack += Time::Delta();
+    }
+    ShowSaleButtons();
     if (IsHideUI) return;
-    timeShowBtnSaleChestPack += Time::Delta();
-    timeShowBtnSaleVipPack += Time::Delta();
+    StoreSaleTimer(sTimeChestPackSale, timeShowBtnSaleChestPack);
+    StoreSaleTimer(sTimeVipPackSale, timeShowBtnSaleVipPack);
+}
 
-    advancedChestPack.Show(timeShowBtnSaleChestPack < timeOneday, timeOneday - timeShowBtnSaleChestPack);
+void UIManager::ShowSaleButtons() const {
+    const bool isHudShown = !IsHideUI;
+    advancedChestPack.Show(timeShowBtnSaleChestPack < timeOneday, isHudShown, timeOneday - timeShowBtnSaleChestPack);
 
     // Each VIP pack has its own day, and takes the other's as well once that one is bought.
     const PlayerData& player = ProfileManager::PlayerData();
@@ -116,15 +126,12 @@ void UIManager::UpdateTimeShowSaleButtons() {
     const bool hasVip3 = player.IsBoughtIAPPackage(OfferID::Vip3Pack);
     const bool isFirstDay = timeShowBtnSaleVipPack < timeOneday;
     const double secondsLeft = (isFirstDay ? timeOneday : 2 * timeOneday) - timeShowBtnSaleVipPack;
-    vip2Pack.Show(!hasVip2 && (isFirstDay || hasVip3), secondsLeft);
-    vip3Pack.Show(!hasVip3 && (!isFirstDay || hasVip2), secondsLeft);
-
-    StoreSaleTimer(sTimeChestPackSale, timeShowBtnSaleChestPack);
-    StoreSaleTimer(sTimeVipPackSale, timeShowBtnSaleVipPack);
+    vip2Pack.Show(!hasVip2 && (isFirstDay || hasVip3), isHudShown, secondsLeft);
+    vip3Pack.Show(!hasVip3 && (!isFirstDay || hasVip2), isHudShown, secondsLeft);
 }
 
-void UIManager::SaleButton::Show(bool isOnSale, double secondsLeft) const {
-    SetShown(button, isOnSale);
+void UIManager::SaleButton::Show(bool isOnSale, bool isHudShown, double secondsLeft) const {
+    if (isHudShown) SetShown(button, isOnSale);
     if (isOnSale) countdown->SetText(TimeUtil::RemainTimeToString3(static_cast<float>(secondsLeft)));
 }
 

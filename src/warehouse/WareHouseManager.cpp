@@ -55,15 +55,10 @@ void WareHouseManager::LoadData() {
 void WareHouseManager::MendRecord() {
     std::erase_if(wareHouseMaterialSaves,
                   [](const WareHouseMaterialSave& item) { return !IsKind(item.wareHouseMaterialType); });
-    for (WareHouseMaterialSave& item : wareHouseMaterialSaves)
-        item.level = std::clamp(item.level, 1, WareHouseDataConfig::kTopLevel);
     for (const auto member : kCreateSaves) {
         WHTabCreateSave& save = this->*member;
         if (IsUnreadable(save.strTimeTarget)) save = Rested();
-        save.countCreate = std::clamp(save.countCreate, 0, countCreateMax);
     }
-    wareHouseChest = std::max(wareHouseChest, 0);
-    currentEnergy = std::max(currentEnergy, 0);
 }
 
 void WareHouseManager::RefillForTimeAway() {
@@ -71,8 +66,10 @@ void WareHouseManager::RefillForTimeAway() {
     if (targetTimeAddEnergy.empty()) {
         currentEnergy = countEnergyMax;
     } else {
-        // The unit of the target itself comes with the first frame.
-        ChangeCurrentEnergy(ToInt(SecondsSince(targetTimeAddEnergy) / kEnergyRefillSeconds), false);
+        // The unit of the target itself comes with the first frame. A clock set back takes none away, and does not
+        // put the next one further off than a refill.
+        ChangeCurrentEnergy(ToInt(TimeAwaySince(targetTimeAddEnergy) / kEnergyRefillSeconds), false);
+        if (SecondsUntil(targetTimeAddEnergy) > kEnergyRefillSeconds) SetTimeTargetAddEnergy();
     }
 }
 

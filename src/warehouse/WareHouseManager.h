@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/profile/Ranges.h"
 #include "warehouse/WareHouseDataConfig.h"
 
 namespace velliora {
@@ -16,25 +17,27 @@ struct WareHouseMaterialSave {
 
     void Fields(auto& field) {
         field("wareHouseMaterialType", wareHouseMaterialType);
-        field("level", level);
+        field("level", level, Range<int>{1, WareHouseDataConfig::kTopLevel});
     }
 };
 
 /// How many more of one kind can be created, and until when that kind rests.
 struct WHTabCreateSave {
+    static constexpr int kMostCreations = 10;
+
     std::string strTimeTarget;  ///< Empty without a cooldown.
     int countCreate = 0;
 
     void Fields(auto& field) {
         field("strTimeTarget", strTimeTarget);
-        field("countCreate", countCreate);
+        field("countCreate", countCreate, Range<int>{0, kMostCreations});
     }
 };
 
 /// What the merge board holds, and the energy and the creations that feed it. Most changes are written at once.
 class WareHouseManager {
 public:
-    static constexpr int countCreateMax = 10;
+    static constexpr int countCreateMax = WHTabCreateSave::kMostCreations;
     static constexpr int countEnergyMax = 30;
     static constexpr double kCreateCooldownSeconds = 180;
 
@@ -94,10 +97,10 @@ public:
         field("candyCreateSave", candyCreateSave);
         field("sushiCreateSave", sushiCreateSave);
         field("potatoCreateSave", potatoCreateSave);
-        field("currentEnergy", currentEnergy);
+        field("currentEnergy", currentEnergy, kCounts);
         field("targetTimeAddEnergy", targetTimeAddEnergy);
-        field("timeRemaining", timeRemaining);
-        field("wareHouseChest", wareHouseChest);
+        field("timeRemaining", timeRemaining, kAmounts);  // Worked out anew every frame.
+        field("wareHouseChest", wareHouseChest, kCounts);
         field("moreThanEnergyMax", moreThanEnergyMax);
     }
 

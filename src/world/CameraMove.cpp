@@ -1,10 +1,15 @@
 #include "world/CameraMove.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Scripting.h"
+#include "engine/ui/Canvas.h"
+#include "ui/world/UIBuildTarget.h"
 #include "world/director/Screen.h"
 
 namespace velliora {
@@ -15,7 +20,7 @@ namespace {
 
 // Orthographic sizes.
 constexpr float kSmallestSize = 10;
-constexpr float kLargestSize = 30;
+constexpr float kLargestSize = 30;  ///< Unless the first view is wider.
 constexpr float kFollowSize = 16;
 constexpr int kRoomSize = 20;
 constexpr float kAfterStorySize = 20;
@@ -30,6 +35,14 @@ constexpr float kArrivalDistance = 0.01f;
 constexpr float kDragDeadZone = 0.1f;
 constexpr float kRoomFocusDrop = 6.5f;
 const Vec3 kStoryShot{-40, 30, -35};
+/// Half a build sign, around its foot, and the ground between two of them.
+constexpr float kSignReach = 2.6f;
+
+// Canvas units along the screen's edges that the interface keeps: the counters at the top, the dock at the bottom and
+// the columns of round buttons at the sides.
+constexpr float kTopBand = 250;
+constexpr float kBottomBand = 210;
+constexpr float kSideBand = 180;
 
 }  // namespace
 
@@ -47,6 +60,44 @@ void CameraMove::Bind(FieldReader& field) {
 
 void CameraMove::OnCreate() {
     instance = this;
+    widestSize = kLargestSize;
+}
+
+void CameraMove::OnFirstFrame() {
+    ShowBuildSigns(false);
+}
+
+void CameraMove::ShowBuildSigns(bool glide) {
+    // Measured along the screen's axes, from the rig.
+    const Quat turn = camera->node->WorldRotation();
+    const Vec3 right = turn * kRight, up = turn * kUp, sight = turn * kForward;
+    const Vec3 rig = node->WorldPosition();
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const UIBuildTarget* sign : Scenes::Root()->GetAllInChildren<UIBuildTarget>()) {
+        if (!sign->node->IsShown()) continue;
+        const Vec3 offset = sign->node->WorldPosition() - rig;
+        const Vec2 onScreen(glm::dot(offset, right), glm::dot(offset, up));
+        low = glm::min(low, onScreen - kSignReach);
+        high = glm::max(high, onScreen + kSignReach);
+    }
+    if (low.x > high.x) return;
+
+    // The part of the window that the interface leaves free, in canvas units.
+    const Vec2 window = Input::ScreenSize() / Canvas::ScaleFactor();
+    const Vec2 free = glm::max(window - Vec2(2 * kSideBand, kTopBand + kBottomBand), Vec2(1));
+    const Vec2 freeMiddle(0, (kBottomBand - kTopBand) / 2);
+    // An orthographic size is half the window's height in world units.
+    const Vec2 sizes = (high - low) * window.y / (2.0f * free);
+    const float size = std::clamp(std::max({sizes.x, sizes.y, kOverviewSize}), kSmallestSize, kStorySize);
+    const float worldPerCanvas = 2 * size / window.y;
+    const Vec2 middle = (low + high) / 2.0f - freeMiddle * worldPerCanvas;
+    Vec3 position = rig + right * middle.x + up * middle.y;
+    position = WithinBorders(position - sight * (position.y / sight.y));
+    // A player may always zoom back out to the first view.
+    widestSize = std::max(kLargestSize, size);
+    if (glide) return ChangePosition(position, {}, static_cast<int>(std::ceil(size)));
+    camera->orthographicSize = size;
+    node->SetWorldPosition(position);
 }
 
 void CameraMove::Step() {
@@ -90,7 +141,7 @@ void CameraMove::ZoomInCamera(float zoom) {
 }
 
 void CameraMove::Zoom(float increment) {
-    camera->orthographicSize = std::clamp(camera->orthographicSize - increment, kSmallestSize, kLargestSize);
+    camera->orthographicSize = std::clamp(camera->orthographicSize - increment, kSmallestSize, widestSize);
 }
 
 void CameraMove::SetTargetFollow(Node* target) {

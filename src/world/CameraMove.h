@@ -43,9 +43,13 @@ public:
     void StopFollowStory();
     /// The opening story's wide shot.
     void Story1();
+    /// Where the restaurant is first seen: every plot that can be built on shows, clear of the interface around the
+    /// screen's edges. `glide` moves there as ChangePosition does; otherwise the camera is put there at once.
+    void ShowBuildSigns(bool glide);
 
     void Bind(FieldReader& field) override;
     void OnCreate() override;
+    void OnFirstFrame() override;
     void Step() override;
 
 private:
@@ -64,6 +68,7 @@ private:
     bool _IsForceInZoom = false;
     bool _IsForceOutZoom = false;
     float _ForceZoomTarget = 0;
+    float widestSize = 0;  ///< The most that a pinch zooms out.
 };
 
 }  // namespace velliora

@@ -10,6 +10,7 @@
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
 #include "foundation/profile/StoredRecord.h"
+#include "progression/RealTime.h"
 #include "progression/cards/CardManager.h"
 #include "progression/research/ResearchManager.h"
 #include "progression/tutorials/Tutorials.h"
@@ -140,6 +141,10 @@ int CustomTimeManager::GetOfflineTime() const {
     if (IsInEventWorld()) return std::clamp(offlineTime_Christmas, 0, kSecondsPerHour);
     const int countedHours = ProfileManager::PlayerData().cardManager->GetExtraHour_OfflineTimeCardIAP();
     return std::max(0, std::min(offlineTime, ToInt(static_cast<double>(countedHours) * kSecondsPerHour)));
+}
+
+int CustomTimeManager::GetTimeAway() const {
+    return ToInt(TimeAway(offlineTime));
 }
 
 std::string CustomTimeManager::FormatOfflineTimeToString() const {

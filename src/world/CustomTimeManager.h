@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/time/DateTime.h"
+#include "foundation/profile/Ranges.h"
 
 namespace velliora {
 
@@ -42,6 +44,10 @@ public:
     /// The seconds away that earn something.
     int GetOfflineTime() const;
     int GetOfflineTimeExactly() const { return offlineTime; }
+    /// What the timers that run while the game is closed count of the absence: nothing for a clock set back.
+    int GetTimeAway() const;
+    /// The same for the sale cycles, which every world scene loads again: all of it the first time, then nothing.
+    int TakeTimeAwayOfSales() { return std::exchange(isSalesAbsenceCounted, true) ? 0 : GetTimeAway(); }
     /// "1d 02h 05m"
     std::string FormatOfflineTimeToString() const;
 
@@ -49,13 +55,14 @@ public:
     void SkipNight();
 
     void Fields(auto& field) {
-        field("dayInGame", dayInGame);
-        field("hours", hours);
-        field("minutes", minutes);
+        field("dayInGame", dayInGame, kCounts);
+        field("hours", hours, Range<int>{0, 23});
+        // Below 0 after the device's clock was set back; a catch-up may pass 59 until the next game minute.
+        field("minutes", minutes, Range<int>{-59, 2 * 59});
         field("trueDateOff", trueDateOff);
         field("trueDateOff_Christmas", trueDateOff_Christmas);
         field("IsFastNight", IsFastNight);
-        field("DayRealPlayed", DayRealPlayed);
+        field("DayRealPlayed", DayRealPlayed, kCounts);
     }
 
 private:
@@ -67,6 +74,7 @@ private:
     float seconds = 0;  ///< The part of the running game minute that has passed.
     int offlineTime = 0;
     int offlineTime_Christmas = 0;
+    bool isSalesAbsenceCounted = false;
 };
 
 }  // namespace velliora

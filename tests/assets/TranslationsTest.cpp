@@ -63,6 +63,17 @@ TEST_F(Translations, EachLanguageHasEveryTextWithItsMarkupAndGlyphs) {
     }
 }
 
+TEST_F(Translations, NoTextReadsAsAPlaceholder) {
+    // Three full stops, or a capital inside a word ("CoolDown"), are what a stand-in text looks like.
+    static const std::regex kStandIn(R"(\.\.\.|[a-z][A-Z])");
+    const GameText& texts = *Config().GameText;
+    for (const LanguageInfo& language : ProfileManager::Instance()._LanguageManager._LanguageInfoList) {
+        for (const auto& [id, text] : texts.ListOf(language.languageID)) {
+            EXPECT_FALSE(std::regex_search(text, kStandIn)) << language.fileName << " " << id << ": " << text;
+        }
+    }
+}
+
 TEST_F(Translations, EveryTextThatLayoutsAndDataNameExists) {
     std::map<int, std::string> places;
     const Library& templates = Assets::Templates();

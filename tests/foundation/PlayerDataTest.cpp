@@ -112,6 +112,90 @@ TEST_F(Profile, GarbageInOneRecordLosesThatRecordOnly) {
     }
 }
 
+TEST_F(Profile, EachDamagedTextOfARecordIsKept) {
+    for (const char* text : {"{\"gm\": 4", "[", "{\"gm\": 4"}) ReloadWith("QuestSave", text);
+    EXPECT_EQ(Saved("QuestSave.damaged"), "{\"gm\": 4");
+    EXPECT_EQ(Settings::GetString("QuestSave.damaged2"), "[");
+    EXPECT_FALSE(Settings::HasKey("QuestSave.damaged3")) << "the same text is kept once";
+}
+
+TEST_F(Profile, ADamagedUnlockedWorldStillOpensTheWorldsThatWerePlayed) {
+    const auto damage = [](int kind) {
+        switch (kind) {
+            case 0: return Settings::SetString("UnlockedWorld", "NaN");
+            case 1: return Settings::SetFloat("UnlockedWorld", 2.5f);
+            case 2: return Settings::SetFloat("UnlockedWorld", 3e38f);
+            case 3: return Settings::SetInt("UnlockedWorld", -5);
+            default: return Settings::DeleteKey("UnlockedWorld");
+        }
+    };
+    for (int kind = 0; kind < 5; ++kind) {
+        SCOPED_TRACE(kind);
+        Settings::SetInt("SelectedWorld", 2);
+        damage(kind);
+        Reload();
+        EXPECT_TRUE(Player().IsWolrdUnlocked(2)) << "the world the player stands in";
+        EXPECT_FALSE(Player().IsWolrdUnlocked(3));
+
+        Settings::SetInt("SelectedWorld", 1);
+        Settings::SetString("RoomSave_3", "{}");
+        damage(kind);
+        Reload();
+        EXPECT_TRUE(Player().IsWolrdUnlocked(3)) << "a world with a restaurant stored";
+        Settings::DeleteKey("RoomSave_3");
+    }
+}
+
+TEST_F(Profile, EveryNumberOfARecordIsHeldToWhatPlayCanProduce) {
+    struct Case {
+        const char* kind;
+        const char* key;
+        std::string text;
+        double (*read)();
+        double held;
+    };
+    const std::string hamburger = std::to_string(static_cast<int>(ResearchName::Hamburger));
+    const Case cases[] = {
+        {"a count", "ResourceSave", R"({"gm": -5, "adTicket": 1e300})", [] { return double(Player().GetGem()); }, 0},
+        {"a count", "ResourceSave", R"({"adTicket": 1e300})",
+         [] { return double(Player().ResourceSave.GetADTicket()); }, INT_MAX},
+        {"cash", "ResourceSave", R"({"rpw_2": {"ch": -1e30}})", [] { return double(Player().GetCashByWorld(2)); }, 0},
+        {"an item level", "RoomSave_1",
+         R"({"roomManager_a": {"kitchenRoomDatas": [{"roomID": 8, "modelPositions": [{"level": 1e308}]}]}})",
+         [] { return double(KitchenLevel()); }, kTopItemLevel},
+        {"a room's group", "RoomSave_1",
+         R"({"roomManager_a": {"kitchenRoomDatas": [{"roomID": 8, "GroupID": 1e300, "modelPositions": [{"level": 3}]}]}})",
+         [] { return double(KitchenLevel()); }, 3},
+        {"upgrade progress", "RoomSave_1", R"({"roomManager_a": {"processUpgrade": 1e308}})",
+         [] { return double(Player().GetStarWorld(1)); }, kUpgradePoints.highest / 100},
+        {"a boost's timer", "AdBoostManager", R"({"remainBoostSeconds_Reputation": 3.4e38})",
+         [] { return double(Player().adBoostManager->remainBoostSeconds_Reputation); }, 7200},
+        {"the campaign's timer", "MarketingManager",
+         R"({"remainBoostSeconds": 1e30, "timeOnlineLast": ")" + DateTime::Now().ToString() + "\"}",
+         [] { return double(Player().marketingManager->remainBoostSeconds); }, 7200},
+        {"the free chest's lock", "BoxManager", R"({"timeBlockFreeChest": 1e30, "freeChestAvaible": 99})",
+         [] { return double(Player().boxManager->timeBlockFreeChest + Player().boxManager->freeChestAvaible); },
+         7200 + BoxManager::kFreeChestsPerDay},
+        {"a contract's time", "NegotiationSave",
+         R"({"negotiationManager_a": {"actives": [{"id": 1, "negotiationID": 0, "time": 1e300}]}})",
+         [] { return double(Player().NegotiationSave->negotiationManager_a.actives.at(0).time); }, 300},
+        {"a research level", "ResearchManager",
+         R"({"researchSave": [{"researchName": )" + hamburger + R"(, "level": 99}]})",
+         [] { return double(Player().researchManager->GetLevelByName(ResearchName::Hamburger)); },
+         ResearchManager::kMaxLevel},
+        {"hours that nothing grants", "CardManager", R"({"bonusOfflineTimeIAP": 1e9})",
+         [] { return double(Player().cardManager->bonusOfflineTimeIAP); }, 0},
+        {"a world id", "RewardRoomManager", R"({"_RewardRooms": [{"roomID": 0, "type": 0, "world": 99}]})",
+         [] { return double(Player()._RewardRoomManager->_RewardRooms.at(0).world); }, kLastWorld},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.kind) + ": " + each.text);
+        ReloadWith(each.key, each.text);
+        EXPECT_EQ(each.read(), each.held);
+        Settings::DeleteKey(each.key);
+    }
+}
+
 TEST_F(Profile, AMissingOrMistypedFieldTakesItsFirstRunValue) {
     ReloadWith("ResourceSave", R"({"gm": "many", "adTicket": 3, "rpw_a": {"tcf": 2}, "rpw_2": null})");
     EXPECT_EQ(Player().GetGem(), 0);
@@ -187,14 +271,16 @@ TEST_F(Profile, TheRoomRecordSharesItsEntriesAndOutlivesTheirScene) {
         kitchen->modelPositions[0].level = 2;
         chefs->totalStaffCurrent = 4;
     }
-    Player().SaveRoomData(KitchenAt(9), false);
-    Player().SaveRoomData(KitchenAt(5, 1), true);
-    Player().SaveRoomData(KitchenAt(6, 1), true);
+    Player().SaveRoomData(KitchenAt(4), false);
+    // Another group of the same room is another entry; no layout has one yet, so it stays in memory.
+    Player().SaveRoomData(KitchenAt(3, 1), true);
+    Player().SaveRoomData(KitchenAt(4, 1), true);
+    EXPECT_EQ(KitchenLevel(1), 4);
+    EXPECT_EQ(Player().RoomSave->roomManager_a.kitchenRoomDatas.size(), 2u);
+    Player().RoomSave->roomManager_a.kitchenRoomDatas.pop_back();
     EXPECT_THAT(Saved("RoomSave_1"), HasSubstr(R"("kitchenRoomDatas":[{"roomID":8,"GroupID":0,"modelPositions":[)"));
     Reload();
     EXPECT_EQ(KitchenLevel(0), 2);
-    EXPECT_EQ(KitchenLevel(1), 6);
-    EXPECT_EQ(Player().RoomSave->roomManager_a.kitchenRoomDatas.size(), 2u);
     EXPECT_EQ(Player().GetStaffConfigData({})->totalStaffCurrent, 4);
 
     const auto misfiled = std::make_shared<Kitchen>(Kitchen{RoomID::Parking});

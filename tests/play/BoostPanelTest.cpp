@@ -40,6 +40,35 @@ TEST_F(BoostPanelTest, IncomeIsFreeOnceThenTakesTheTicketThenAdsUntilItIsFull) {
     EXPECT_TRUE(IsShown("objBoostActive"));
 }
 
+TEST_F(BoostPanelTest, ADoubleTapOnAFreeBoostStartsNoAd) {
+    Player().ResourceSave.ConsumeADTicket(Tickets());
+    struct Case {
+        const char *panel, *free, *inItsPlace;
+        float* seconds;
+    };
+    const Case cases[] = {
+        {"btnAdBoost", "btnAdsBoostFree", "btnAdsBoost", &Boosts().remainBoostSeconds},
+        {"btnMarketingCampaign", "btnFreeAdsCampaign", "btnWatchAdsCampaign", &Marketing().remainBoostSeconds},
+    };
+    Boosts().IsPassTutorial = false;
+    Marketing().IsPassTutorial = false;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.panel);
+        Tap(each.panel);
+        const Vec2 free = Hand::Reach(*Hand::FindReachable(each.free)).value();
+        Run("tap " + std::string(each.free));
+        ASSERT_TRUE(IsShown(each.inItsPlace));
+        // The second tap of the double tap lands where the free button was.
+        const std::optional<Vec2> next = Hand::Reach(*Hand::FindReachable(each.inItsPlace));
+        ASSERT_LT(glm::distance(free, next.value()), 30) << "the new button is not in the free one's place";
+        Run("tap " + std::string(each.inItsPlace));
+        Wait(kAdSeconds);
+        EXPECT_NEAR(*each.seconds, 120, 10);
+        Ui().CloseAllPopup();
+        Wait(kSettleSeconds);
+    }
+}
+
 TEST_F(BoostPanelTest, ASingerIsOfferedAfterAWhileAndSpeedsTheGameUp) {
     const Animator& offer = *Ui().node->Find("btnX2SpeedAds")->Get<Animator>();
     Wait(85);

@@ -22,7 +22,7 @@ protected:
 TEST_F(ChristmasPanelsTest, ItIsAnnouncedOpensAndCloses) {
     EnterFurnished(1, 1);
     Wait(2);
-    EXPECT_EQ(TextOf("txtTitleEvent"), "Christmas Event Incoming In");
+    EXPECT_EQ(TextOf("txtTitleEvent"), "Christmas Event Starts In");
     Tap("btnEventChristmas");
     EXPECT_FALSE(IsEnabled("PanelEvent/btnTravel"));
     EXPECT_FALSE(IsShown("uiCustomerPack"));
@@ -30,7 +30,7 @@ TEST_F(ChristmasPanelsTest, ItIsAnnouncedOpensAndCloses) {
     Schedule(0);
     ChristmasEvent().IncreaseCustomerServe(7);
     Wait(0.1);
-    EXPECT_EQ(TextOf("txtTitleTime"), "Christmas Event Avaiable");
+    EXPECT_EQ(TextOf("txtTitleTime"), "Christmas Event Available");
     EXPECT_EQ(TextOf("txtTotalCustomer"), "7");
     EXPECT_TRUE(IsEnabled("PanelEvent/btnTravel"));
 

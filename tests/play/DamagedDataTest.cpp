@@ -122,6 +122,18 @@ protected:
               Player().cardManager->GetExtraHour_OfflineTimeCardIAP(), Player().christmasEventManager->totalCustomer}) {
             EXPECT_GE(count, 0);
         }
+        // Nor so far that play could never have reached it.
+        for (const IRoomController* room : Director().GetOpenRooms()) {
+            for (int i = 0; i < room->GetTotalModel(); ++i) EXPECT_LE(room->GetLevelItem(i), room->GetLevelMaxItem(i));
+        }
+        constexpr float kTwoHours = 7200;
+        for (const float seconds :
+             {Player().adBoostManager->remainBoostSeconds, Player().adBoostManager->remainBoostSeconds_Reputation,
+              Player().adBoostManager->remainBoostX2SpeedSeconds, Player().marketingManager->remainBoostSeconds,
+              Player().boxManager->timeBlockFreeChest}) {
+            EXPECT_LE(seconds, kTwoHours);
+        }
+        EXPECT_LE(Player().cardManager->GetExtraHour_OfflineTimeCardIAP(), 24);
     }
 
     /// `victim` is the one record that may have lost something, or "all".

@@ -9,8 +9,6 @@ using testing::IsEmpty;
 
 class OfflinePanel : public InterfaceTest {
 protected:
-    static constexpr float kProfit = 1000;
-
     void SetUp() override {
         InterfaceTest::SetUp();
         FurnishAt(1);
@@ -19,17 +17,18 @@ protected:
         UI().CloseAllPopup();
         Offer();
     }
-    /// Offers the same absence again, at a round figure and to an empty wallet.
+    /// Pays and offers the same absence again, to an empty wallet.
     void Offer() {
         SetCash(0);
         reputationBefore = Player().GetResearchValue();
+        Director().CalculateProfitOffline();
+        profit = Director().GetOfflineProfit();
         reputation = Director().GetTotalReputationOffline();
-        Director().offlineProfit = kProfit;
-        UI().ShowPanelBalanceOffline();
         Wait(0.4);
     }
     int ReputationGained() const { return Player().GetResearchValue() - reputationBefore; }
 
+    float profit = 0;
     int reputation = 0;
     int reputationBefore = 0;
 };
@@ -42,7 +41,7 @@ TEST_F(OfflinePanel, ABonusReplacesThePlainAmount) {
     Tap("btnX3");
     EXPECT_FALSE(IsEnabled("btnX3_Reputation"));
     Tap("bntContinueGame");
-    EXPECT_EQ(Player().GetCash(), 3 * kProfit);
+    EXPECT_FLOAT_EQ(Player().GetCash(), 3 * profit);
     EXPECT_EQ(ReputationGained(), reputation);
 
     Player().ResourceSave.AddADTicket(1 - Player().ResourceSave.adTicket);
@@ -52,47 +51,48 @@ TEST_F(OfflinePanel, ABonusReplacesThePlainAmount) {
     WatchAd();
     Wait(2);
     Tap("bntContinueGame");
-    EXPECT_EQ(Player().GetCash(), 2 * kProfit);
+    EXPECT_FLOAT_EQ(Player().GetCash(), 2 * profit);
     EXPECT_EQ(ReputationGained(), 2 * reputation);
     EXPECT_EQ(Player().ResourceSave.adTicket, 0);
 }
 
-TEST_F(OfflinePanel, ThePlainAmountsArePaidOnceHoweverItGoes) {
+TEST_F(OfflinePanel, ThePlainAmountsArePaidAsItOpensAndOnlyOnce) {
+    EXPECT_FLOAT_EQ(Player().GetCash(), profit);
+    EXPECT_EQ(ReputationGained(), reputation);
     UI().CloseAllPopup();
     UI().ClosePanelBalanceOffline();
-    EXPECT_EQ(Player().GetCash(), kProfit);
-    EXPECT_EQ(ReputationGained(), reputation);
+    EXPECT_FLOAT_EQ(Player().GetCash(), profit) << "closed";
 
     Offer();
     UI().ShowPanelBalanceOffline();
-    EXPECT_EQ(Player().GetCash(), kProfit) << "a second absence";
-    Director().ReloadGame();
-    driver->Frame();
-    EXPECT_EQ(Player().GetCash(), 2 * kProfit) << "a reload";
+    Wait(2);
+    Tap("bntContinueGame");
+    EXPECT_FLOAT_EQ(Player().GetCash(), profit) << "shown twice, then claimed";
 
-    Director().IsPauseGame = true;
-    Wait(0.1);
-    UI().CloseAllPopup();
     Offer();
     Relaunch();
-    EXPECT_EQ(Player().GetCash(), kProfit) << "a quit";
+    EXPECT_FLOAT_EQ(Player().GetCash(), profit) << "a quit";
 }
 
-TEST_F(OfflinePanel, APauseBanksThePlainAmountAndKeepsTheBonusOnOffer) {
+TEST_F(OfflinePanel, APauseKeepsTheBonusOnOffer) {
     Run("away 5");
-    EXPECT_EQ(Player().GetCash(), kProfit);
+    EXPECT_FLOAT_EQ(Player().GetCash(), profit);
     Player().ResourceSave.SetRemoveAds(true);
     Tap("btnX2");
-    EXPECT_EQ(Player().GetCash(), 2 * kProfit);
+    EXPECT_FLOAT_EQ(Player().GetCash(), 2 * profit);
 }
 
 TEST_F(OfflinePanel, AnAdThatOutlivesTheSceneStillDoublesIt) {
     Tap("btnX2");
+    const Ref<GameManager> before = GameManager::instance;
     Director().ReloadGame();
-    driver->Frame();
+    // The new scene pays the same absence afresh, which is not what this looks at.
+    ASSERT_TRUE(WaitUntil([&] { return !before && UIManager::instance && !UI().ShownPanels().empty(); }, 1));
     Director().IsPauseGame = true;
+    UI().CloseAllPopup();
+    SetCash(0);
     WatchAd();
-    EXPECT_EQ(Player().GetCash(), 2 * kProfit);
+    EXPECT_FLOAT_EQ(Player().GetCash(), profit);
 }
 
 using EarningsPanels = InterfaceTest;

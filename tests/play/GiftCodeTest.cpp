@@ -48,6 +48,22 @@ TEST_F(GiftCodeTest, ACodeTypedIntoTheSettingsPaysOnce) {
     EXPECT_EQ(Resources().expertSkinBox, 1);
 }
 
+TEST_F(GiftCodeTest, ADoubleTapOnRedeemWaitsForTheAnswer) {
+    Stock(R"({"rewards": [{"type": 0, "amount": 50}]})");
+    Enter();
+    Platform().GetDatabase().delaySeconds = 1;
+    Tap("btnSetting");
+    Tap("giftCodeInput");
+    Run("type Welcome1");
+    Wait(0.1);
+    Run("tap redeemBtn");
+    Run("tap redeemBtn");
+    Wait(0.2);
+    EXPECT_FALSE(IsShown("invalidAlert"));
+    EXPECT_TRUE(WaitUntil([] { return IsShown("PanelRewardItem/reward"); }, 2));
+    EXPECT_EQ(Player().GetGem(), 50);
+}
+
 TEST_F(GiftCodeTest, TwoQuickClaimsPayOnceAndDeleteOnlyTheTypedKey) {
     WriteFile("database.json", R"({"GiftCode": {"Welcome1": {"code": "Other123", "rewards": [{"type": 0, "amount": 5}]},
                                                 "Other123": {"rewards": []}}})");

@@ -1,9 +1,21 @@
 #include "engine/animation/Animator.h"
+#include "engine/core/Format.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Widgets.h"
+#include "foundation/numbers/BigNumber.h"
+#include "foundation/rewards/ItemReward.h"
+#include "progression/research/ResearchManager.h"
+#include "progression/rewards/DailyRewardsManager.h"
 #include "progression/tutorials/Tutorials.h"
 #include "progression/worlds/WorldDataAsset.h"
+#include "progression_ui/chests/PanelConfirmOpenChest.h"
+#include "shop/GiftCodeManager.h"
 #include "shop/OfferID.h"
+#include "shop/store/Products.h"
 #include "support/InterfaceTest.h"
+#include "warehouse/WareHouseChests.h"
+#include "warehouse/WareHouseManager.h"
 
 namespace velliora {
 namespace {
@@ -16,6 +28,99 @@ protected:
         return Hand::FindShown(name).at(0)->Get<Animator>()->GetBool("IsShow");
     }
 };
+
+TEST_F(Hud, EveryGrantReachesItsCounter) {
+    // What the counters say, and what they should say.
+    const auto shown = [] {
+        return std::vector{TextOf("cashCounter/txtMoney"), TextOf("txtGem"), TextOf("reputation/txtTicket"),
+                           TextOf("tickets/txtTicket")};
+    };
+    const auto figures = [] {
+        return std::vector{BigNumber(Player().GetCash()).ToString(), ToText(Player().GetGem()),
+                           ToText(Player().GetResearchValue()), ToText(Player().ResourceSave.adTicket)};
+    };
+    const auto chestBoughtWithGems = [] {
+        auto& chest = *UI().GetPanel(UIPanelType::PanelConfirmOpenChest)->Get<PanelConfirmOpenChest>();
+        chest.LoadConfirm("icon chest", "Chest", 30, ItemType::NormalChest);
+        chest.Confirm();
+    };
+    WriteFile("database.json", R"({"GiftCode": {"Welcome1": {"rewards": [{"type": 0, "amount": 50},
+                                                                       {"type": 14, "amount": 3}]}}})");
+    FurnishAt(1);
+    struct Case {
+        const char* source;
+        std::function<void()> grant;
+    };
+    const Case cases[] = {
+        {"gift code", [] { GiftCodeManager::Instance->ClaimGiftCode("Welcome1", [](RequestStatus) {}); }},
+        {"store pack", [] { Products::Grant(Products::product_Gem1, Director()); }},
+        {"ticket pack", [] { Products::Grant(Products::product_adsTicket1, Director()); }},
+        {"chest", chestBoughtWithGems},
+        {"warehouse chest",
+         [] {
+             Player().wareHouseManager->ChangeWareHouseChest(3);
+             OpenWareHouseChests(3);
+         }},
+        {"event row", [] { Director().OnCollectReward({.type = ItemType::Reputation, .amount = 40}, false); }},
+        {"daily reward", [] { Player().dailyRewardManager->CollectNow(); }},
+        {"offline pay",
+         [this] {
+             Run("away 3600");
+             Wait(2.5);
+             Tap("bntContinueGame");
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.source);
+        const auto before = figures();
+        each.grant();
+        Wait(0.5);
+        ASSERT_NE(figures(), before) << "the grant gave nothing";
+        EXPECT_EQ(shown(), figures());
+        UI().CloseAllPopup();
+    }
+}
+
+TEST_F(Hud, TheDockMakesRoomForTheBannerWheneverItComesOrGoes) {
+    const auto isDockReachable = [] {
+        const char* const dock[] = {"btnShop", "btnCardCollection", "btnManagerStaff",
+                                    "btnTech", "btnMission",        "btnAdBoost"};
+        return std::ranges::all_of(dock, [](const char* name) { return Hand::FindReachable(name) != nullptr; });
+    };
+    // The remote values come after the scene has laid itself out, as on a slow network.
+    WriteFile("remote_config.json", R"({"active_banner_ads": true})");
+    Start("");
+    FurnishAt(0);
+    ASSERT_TRUE(WaitUntil([] { return IsOnScreen("AdBanner"); }, 10));
+    Wait(0.5);
+    EXPECT_TRUE(isDockReachable());
+    EXPECT_TRUE(IsOnScreen("m_PanelBannerAds"));
+
+    Player().ResourceSave.SetRemoveAds(true);
+    Wait(0.5);
+    EXPECT_FALSE(IsOnScreen("AdBanner") || IsOnScreen("m_PanelBannerAds"));
+    EXPECT_TRUE(isDockReachable());
+}
+
+TEST_F(Hud, MoneyNoticesPassUnderAnOpenPanel) {
+    UI().ShowPanelStatistic();
+    Wait(0.5);
+    UI().ShowUIMoneyCost(65);
+    Wait(0.1);
+    const Node* panel = UI().GetPanel(UIPanelType::PanelStatistic);
+    const std::vector<PlacedWidget> widgets = Widgets::Collect(/*forDrawing=*/true);
+    const auto firstOf = [&](auto isIt) {
+        return std::ranges::find_if(widgets, [&](const PlacedWidget& widget) { return isIt(*widget.rect->node); });
+    };
+    const auto notice = firstOf([](const Node& node) {
+        const Text* text = node.Get<Text>();
+        return text && text->GetText() == "-65";
+    });
+    const auto panelBack = firstOf([&](const Node& node) { return &node == panel; });
+    ASSERT_NE(notice, widgets.end());
+    ASSERT_NE(panelBack, widgets.end());
+    EXPECT_LT(notice, panelBack) << "the notice is drawn over the panel";
+}
 
 TEST_F(Hud, ThePopupFlagFollowsThePanels) {
     UI().ShowConfirmGachaPanel();
@@ -90,6 +195,15 @@ TEST_F(Hud, ThePacksTakeTurnsByTheDay) {
         EXPECT_EQ(IsOnScreen("btnIapPackage_Vip3Pack"), each.vip3);
         EXPECT_EQ(IsOnScreen("btnIapPackage_AdvancedChestPack"), each.chests);
     }
+}
+
+TEST_F(Hud, TheSaleButtonsAreRightFromTheFirstFrameInWhichTheyAreSeen) {
+    UI().HideOrShowUI(false);
+    Player().OnSaveBoughtIAPPackage(OfferID::Vip2Pack);
+    Wait(0.5);
+    UI().HideOrShowUI(true);
+    EXPECT_FALSE(IsOnScreen("btnIapPackage_Vip2Pack")) << "it is bought";
+    EXPECT_EQ(TextOf("txtIapPackage_Vip3Pack"), "23h 59m");
 }
 
 TEST_F(Hud, TheNightCanBeSkipped) {

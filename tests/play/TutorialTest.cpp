@@ -1,12 +1,21 @@
 #include <map>
 
+#include "agents/ICustomer.h"
+#include "agents/staff/Waiter.h"
 #include "drive/play/Bot.h"
 #include "engine/core/Find.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "progression/negotiation/NegotiationManager.h"
 #include "progression/tutorials/TutorialConfig.h"
 #include "progression/tutorials/Tutorials.h"
 #include "progression/tutorials/UIFocusBlocker.h"
 #include "support/WorldTest.h"
+#include "ui/world/UIBuildTarget.h"
+#include "ui/world/UIMoneyEff.h"
+#include "world/CameraMove.h"
 
 namespace velliora {
 namespace {
@@ -55,9 +64,11 @@ protected:
 
     std::map<TutorialStepID, int> timesShown;
     std::map<TutorialStepID, int> spotlights;  ///< Taps on one.
+    std::function<void()> eachFrame;
 
 private:
     void Watch() {
+        if (eachFrame) eachFrame();
         // The first contract is a lesson with no step of its own.
         const bool isNew = std::exchange(lastShown, Shown()) != Shown() && Contains(Pending(), EnumName(Shown()));
         if (isNew) ++timesShown[Shown()];
@@ -81,15 +92,159 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughTheStoryAndEveryStepOnce) {
 
 class TutorialWindowTest : public TutorialTest, public testing::WithParamInterface<glm::ivec2> {};
 
+/// The part of a widget that shows something: a label's words rather than its whole box.
+Area Inked(const PlacedWidget& widget) {
+    const Text* text = widget.rect->node->Get<Text>();
+    if (!text) return widget.Visible();
+    const Area box = widget.rect->Bounds();
+    const Vec2 words = glm::min(Vec2(text->PreferredWidth(), text->PreferredHeight(box.Size().x)), box.Size());
+    const Vec2 corner = box.min + (box.Size() - words) * text->align;
+    return widget.surface.toScreen.Around({corner, corner + words}).Within(widget.surface.clip);
+}
+
+/// Whether something in front of it, outside the spotlight, hides that point of it.
+bool IsHidden(const std::vector<PlacedWidget>& widgets, std::size_t index, Vec2 point, const Node& blocker) {
+    const Node& node = *widgets[index].rect->node;
+    for (std::size_t front = index + 1; front < widgets.size(); ++front) {
+        const Node& other = *widgets[front].rect->node;
+        if (other.IsWithin(&blocker) || other.IsWithin(&node) || node.IsWithin(&other)) continue;
+        if (widgets[front].surface.solid && widgets[front].Covers(point)) return true;
+    }
+    return false;
+}
+
+/// What a spotlight is wrong about, in one frame; empty when it is right.
+std::string Misplaced(UIFocusBlocker& blocker) {
+    Node& hand = *blocker.node->Find("hand");
+    const Vec2 tip = WidgetSurface::Of(*hand.Find("finger")).toScreen(Vec2(0));
+    const Area ring = blocker.node->Find("lightMask")->Get<Rect>()->ScreenBounds();
+    const Node* target = blocker.Target() ? blocker.Target()->node : nullptr;
+    if (!ring.Contains(tip)) return "the hand points outside its ring";
+    const std::vector<PlacedWidget> widgets = Widgets::Collect();
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const Node& node = *widgets[i].rect->node;
+        const Area area = Inked(widgets[i]);
+        if (area.IsEmpty() || widgets[i].surface.inWorld || node.IsWithin(blocker.node)) continue;
+        // The target's panel holds it, and the target holds its own label.
+        if (target && (node.IsWithin(target) || target->IsWithin(&node))) continue;
+        if (IsHidden(widgets, i, area.Center(), *blocker.node)) continue;
+        const bool isLabel = node.Get<Text>() && !node.Get<Text>()->GetText().empty();
+        if (node.Get<ClickHandler>() && ring.Contains(area.Center())) return "the ring holds " + node.Path();
+        if (isLabel && !area.Within(ring).IsEmpty()) return "the ring covers " + node.Path();
+    }
+    return {};
+}
+
+// Every spotlight of every step, in every frame in which it may be tapped.
 TEST_P(TutorialWindowTest, EverySpotlightIsOnItsTarget) {
     options.width = GetParam().x;
     options.height = GetParam().y;
     Launch();
+    std::map<std::string, int> faults;
+    std::string lastFault;
+    eachFrame = [&] {
+        const bool isUp = IsSpotlit() && !Tutorials::instance->IsBlockInput;
+        const std::string fault = isUp ? Misplaced(*Tutorials::instance->blocker) : "";
+        // A panel that moves its widgets in this frame may leave the spotlight one frame behind.
+        if (!fault.empty() && std::exchange(lastFault, fault) == fault) ++faults[EnumName(Shown()) + ": " + fault];
+        if (fault.empty()) lastFault.clear();
+    };
     EXPECT_TRUE(PlayUntil(IsThrough, 2 * kHour, Subsidise)) << Run("state") << testing::PrintToString(Pending());
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(TallAndWide, TutorialWindowTest,
-                         testing::Values(glm::ivec2(540, 1260), glm::ivec2(1280, 720)));
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(1280, 720)));
+
+/// What keeps a player from seeing or tapping a plot's build sign; empty when nothing does.
+std::string HiddenSigns() {
+    const std::vector<PlacedWidget> widgets = Widgets::Collect();
+    const Area screen{Vec2(0), Input::ScreenSize()};
+    std::string hidden;
+    int signs = 0;
+    for (const UIBuildTarget* target : Scenes::Root()->GetAllInChildren<UIBuildTarget>()) {
+        if (!target->node->IsShown()) continue;
+        ++signs;
+        const Node& sign = *target->node->Find("sign");
+        Area area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const PlacedWidget& widget : widgets) {
+            if (!widget.rect->node->IsWithin(&sign) || widget.rect->node == &sign) continue;
+            const Area part = widget.surface.toScreen.Around(widget.surface.area);
+            area = {glm::min(area.min, part.min), glm::max(area.max, part.max)};
+        }
+        const std::string name = target->node->Parent()->Parent()->Parent()->name;
+        if (area.IsEmpty() || area.Within(screen).Size() != area.Size()) {
+            hidden += name + " is off screen; ";
+            continue;
+        }
+        // The tutorial's guide speaks and goes; the interface stays.
+        std::string cover;
+        for (const Vec2 fraction : {Vec2(0.05f), Vec2(0.5f), Vec2(0.95f), Vec2(0.05f, 0.95f), Vec2(0.95f, 0.05f)}) {
+            const PlacedWidget* hit = Widgets::HitAt(widgets, area.At(fraction));
+            const Node* over = hit ? hit->rect->node : nullptr;
+            if (over && !over->IsWithin(&sign) && !over->IsWithin(Tutorials::instance->node)) cover = over->Path();
+        }
+        if (!cover.empty()) hidden += name + " is under " + cover + "; ";
+    }
+    return signs > 0 ? hidden : "no sign";
+}
+
+class OpeningViewTest : public TutorialTest, public testing::WithParamInterface<glm::ivec2> {};
+
+// At the end of the story, and whenever the restaurant is opened again.
+TEST_P(OpeningViewTest, EveryBuildSignOfTheFirstWorldShows) {
+    options.width = GetParam().x;
+    options.height = GetParam().y;
+    Launch();
+    ASSERT_TRUE(PlayUntil([] { return Tutorials::instance->IsPassedStory(); }, kHour));
+    ASSERT_TRUE(WaitUntil([] { return !CameraMove::instance->IsGliding(); }, 5));
+    EXPECT_EQ(HiddenSigns(), "");
+
+    Return();
+    EXPECT_EQ(HiddenSigns(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(TallAndWide, OpeningViewTest,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(1280, 720)));
+
+/// Which part of the first screen is far from the middle, along the screen's width.
+float AcrossScreen(Vec3 from, Vec3 to) {
+    return std::abs(glm::dot(to - from, FromEuler({40, 45, 0}) * kRight));
+}
+
+Area Union(const Area& a, const Area& b) {
+    return a.IsEmpty() ? b : Area{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// The first dish of the story: the waiter stands beside the guest, and the money rises clear of the guest's bubbles.
+TEST_F(TutorialTest, TheFirstServeShowsTheWaiterAndTheMoney) {
+    // A waiter is a body's width from a seated guest across the screen, with the tray.
+    constexpr float kBesideGuest = 1.3f;
+    options.width = 540;
+    options.height = 960;
+    Launch();
+    std::vector<std::string> faults;
+    int framesOfMoney = 0;
+    eachFrame = [&] {
+        for (const Waiter* waiter : Scenes::Root()->GetAllInChildren<Waiter>()) {
+            if (!waiter->servingCustomer || !waiter->IsFinishMoveOnNavemesh()) continue;
+            const Vec3 guest = waiter->servingCustomer->node->WorldPosition();
+            if (AcrossScreen(guest, waiter->node->WorldPosition()) < kBesideGuest) faults.push_back("waiter in guest");
+        }
+        Area money, bubbles;
+        for (const PlacedWidget& widget : Widgets::Collect()) {
+            const Node& node = *widget.rect->node;
+            const Node* parent = node.Parent();
+            if (node.name == "label" && node.GetInParents<UIMoneyEff>()) money = Union(money, widget.Visible());
+            if (parent && parent->name == "overhead") bubbles = Union(bubbles, widget.Visible());
+        }
+        if (money.IsEmpty()) return;
+        ++framesOfMoney;
+        if (!bubbles.IsEmpty() && !money.Within(bubbles).IsEmpty()) faults.push_back("money under bubbles");
+    };
+    ASSERT_TRUE(PlayUntil([&] { return framesOfMoney > 60; }, kHour));
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
 
 class TutorialMischiefTest : public TutorialTest, public testing::WithParamInterface<int> {};
 

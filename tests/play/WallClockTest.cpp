@@ -7,6 +7,7 @@
 #include "event/ChristmasEventManager.h"
 #include "progression/boosts/AdBoostManager.h"
 #include "progression/boosts/MarketingManager.h"
+#include "progression/chests/BoxManager.h"
 #include "progression/negotiation/NegotiationManager.h"
 #include "progression/research/ResearchManager.h"
 #include "support/VeteranTest.h"
@@ -61,6 +62,9 @@ protected:
 TEST_P(ClockJump, WhileTheGameIsClosed) {
     const double seconds = GetParam().seconds;
     const float boostBefore = Player().adBoostManager->remainBoostSeconds;
+    const float chestLockBefore = Player().boxManager->timeBlockFreeChest;
+    const int energyBefore = Player().wareHouseManager->currentEnergy;
+    const int contractBefore = Player().GetNegotiationManager().actives.at(0).time;
     Relaunch(seconds);
 
     const bool isLater = seconds > 0;
@@ -69,8 +73,20 @@ TEST_P(ClockJump, WhileTheGameIsClosed) {
     EXPECT_NEAR(Player().adBoostManager->remainBoostSeconds, isLater ? 0 : boostBefore, 5);
     EXPECT_EQ(Player().marketingManager->IsBoostingAdsActive(), !isLater);
     EXPECT_EQ(Player().GetNegotiationManager().IsDone(1), isLater);
+    // A clock set back lengthens no wait, as it shortens none.
+    EXPECT_LE(Player().boxManager->timeBlockFreeChest, chestLockBefore);
+    EXPECT_GE(Player().wareHouseManager->currentEnergy, energyBefore);
+    EXPECT_LE(Player().GetNegotiationManager().actives.at(0).time, contractBefore);
+    for (const char* sale : {"TimeVipPackSale", "TimeChestPackSale"}) {
+        EXPECT_GE(Settings::GetFloat(sale), 0) << sale << " would count down past a day";
+    }
     ExpectDatesFollowTheClock();
     ExpectPlayable();
+
+    const float saleTimer = Settings::GetFloat("TimeVipPackSale");
+    EnterWorld(*driver, 1);
+    Wait(1);
+    EXPECT_NEAR(Settings::GetFloat("TimeVipPackSale"), saleTimer, 5) << "a journey is no second absence";
 }
 
 TEST_P(ClockJump, WhileTheGameRuns) {

@@ -95,7 +95,7 @@ TEST_F(WareHouseBoardTest, CreatingStopsAtTheCooldownAndAtNoEnergy) {
     Player().AddGem(100);
     const int gems = Player().GetGem();
     Create("Melon", 11);
-    EXPECT_EQ(TextOf("txtFail"), "On CoolDown...");
+    EXPECT_EQ(TextOf("txtFail"), "Cooling down…");
     EXPECT_EQ(TextOf("txtCoolDownPrice"), "17");
     Tap("btnGemPay");
     EXPECT_EQ(Player().GetGem(), gems - 17);
@@ -105,7 +105,7 @@ TEST_F(WareHouseBoardTest, CreatingStopsAtTheCooldownAndAtNoEnergy) {
     Reopen();
     Create("Melon", 10);
     Create("Sushi", 11);
-    EXPECT_EQ(TextOf("txtFail"), "Out of Energy...");
+    EXPECT_EQ(TextOf("txtFail"), "Out of energy");
     EXPECT_EQ(WareHouse().wareHouseMaterialSaves.size(), 30u);
 
     Tap("btnAddEnergy");
@@ -113,7 +113,7 @@ TEST_F(WareHouseBoardTest, CreatingStopsAtTheCooldownAndAtNoEnergy) {
     EXPECT_EQ(Player().GetGem(), gems - 37);
     Wait(2);
     Create("Candy", 7);
-    EXPECT_EQ(TextOf("txtFail"), "Out of Chance...");
+    EXPECT_EQ(TextOf("txtFail"), "The board is full");
     EXPECT_EQ(WareHouse().currentEnergy, 4);
 
     Tap("btnAddEnergy");

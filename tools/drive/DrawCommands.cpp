@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "drive/ContactSheet.h"
 #include "drive/Driver.h"
@@ -20,10 +21,19 @@ std::string Shot(Driver& driver, const Arguments& arguments) {
     return {};
 }
 
-/// Steps and draws, and times both together.
+/// `frames N [FOLDER]`: steps and draws, and times both together; with a folder, it keeps each frame's picture there.
 std::string Frames(Driver& driver, const Arguments& arguments) {
     const int frames = ToInt(arguments.Number(0));
     if (frames < 1) throw CommandError("at least one frame is needed");
+    if (arguments.words.size() > 1) {
+        const std::filesystem::path folder = arguments.Word(1);
+        std::filesystem::create_directories(folder);
+        for (int i = 0; i < frames; ++i) {
+            driver.Frame();
+            driver.GetScreen().renderer.Snapshot().SavePng((folder / fmt::format("{:03}.png", i)).string());
+        }
+        return {};
+    }
 
     Renderer& renderer = driver.GetScreen().renderer;
     gl::DrawCount count = renderer.Draw();  // untimed: it may bake a whole world

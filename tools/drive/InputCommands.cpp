@@ -52,8 +52,16 @@ Key KeyNamed(const std::string& name) {
     throw CommandError("there is no such key");
 }
 
+/// `key NAME`, or `key NAME down` and later `key NAME up`, to hold it over other commands.
 std::string PressKey(Driver& driver, const Arguments& arguments) {
-    HandOf(driver).Press(KeyNamed(arguments.Word(0)));
+    const Key key = KeyNamed(arguments.Word(0));
+    if (arguments.words.size() == 1) {
+        HandOf(driver).Press(key);
+        return {};
+    }
+    const std::string& way = arguments.Word(1);
+    if (way != "down" && way != "up") throw CommandError("a key goes down or up");
+    Input::Push(KeyEvent{key, way == "down"});
     return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include "agents/staff/StaffID.h"
 #include "engine/core/Object.h"
+#include "foundation/profile/Ranges.h"
 
 namespace velliora {
 
@@ -20,9 +21,9 @@ struct StaffConfig {
         // The posts mean nothing in a save: their key is kept, with a 0 for each post.
         std::vector<int> posts(staffPositions.size(), 0);
         field("staffID", staffID);
-        field("GroupID", GroupID);
+        field("GroupID", GroupID, kRoomGroups);
         field("staffPositions", posts);
-        field("totalStaffCurrent", totalStaffCurrent);
+        field("totalStaffCurrent", totalStaffCurrent, kCounts);
     }
 };
 

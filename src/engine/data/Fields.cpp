@@ -103,6 +103,10 @@ std::optional<Data> FieldReader::Take(std::string_view name) {
     return member;
 }
 
+void FieldReader::FailOutOfRange(std::string_view name, double lowest, double highest) const {
+    data[name].Fail(fmt::format("expected a number from {} to {}", lowest, highest));
+}
+
 void FieldReader::Finish() const {
     if (!reading.strict) return;
     for (const auto& [key, member] : data.Raw().get_ref<const Json::object_t&>()) {

@@ -11,6 +11,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "engine/data/Data.h"
+#include "engine/data/Range.h"
 
 // A type names its fields once, for reading and writing alike:
 //
@@ -18,6 +19,10 @@
 //
 // A field is a number, bool, text, enum, vector, colour, date, `Data`, another such type, or a std::vector, array,
 // optional or text-keyed map of those. Specialise `Codec` to teach it a new type.
+//
+// A number that a stored record keeps names the values that play can produce, beside its name:
+//
+//     field("level", level, kItemLevels);
 namespace velliora {
 
 class Node;
@@ -69,6 +74,12 @@ public:
             Codec<T>::FindByName(name, value, data, reading, true);
         }
     }
+    /// A number that is held to `range`.
+    template <class T, class Bound>
+    void operator()(std::string_view name, T& value, const Range<Bound>& range) {
+        const bool isGiven = Read(name, value);
+        if (HoldTo(value, range) && isGiven && reading.strict) FailOutOfRange(name, range.lowest, range.highest);
+    }
     /// A reference that may stay empty.
     template <class T>
     void Optional(std::string_view name, T& value) {
@@ -97,6 +108,7 @@ private:
         return true;
     }
     std::optional<Data> Take(std::string_view name);
+    [[noreturn]] void FailOutOfRange(std::string_view name, double lowest, double highest) const;
 
     Data data;
     Reading reading;
@@ -112,6 +124,10 @@ public:
     void operator()(std::string_view name, const T& value) {
         out.Key(name);
         Codec<T>::Write(out, value);
+    }
+    template <class T, class Bound>
+    void operator()(std::string_view name, const T& value, const Range<Bound>& /*range*/) {
+        (*this)(name, value);
     }
     template <class T>
     void Required(std::string_view name, const T& value) {

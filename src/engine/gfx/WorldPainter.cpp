@@ -18,12 +18,13 @@ void WorldPainter::Update(const Frame& frame, Scenery::Pace pace) {
 void WorldPainter::Draw(const Frame& frame, const gl::Framebuffer& target, gl::DrawCount& count) {
     target.Clear(frame.background);
     movers.Draw(frame, loose, scenery.Lamps(), count);
-    baked.Draw(frame, frame.view.Matrix(), scenery, count);
+    baked.Draw(frame, frame.view.Matrix(), frame.view.Matrix(), scenery, count);
     specks.Draw(frame, count);
 }
 
 void WorldPainter::DrawSparingly(const Frame& frame, const gl::Framebuffer& target, gl::DrawCount& count) {
-    backdrop.Draw(frame, target, [&](const Mat4& window) { baked.Draw(frame, window, scenery, count); });
+    backdrop.Draw(frame, target,
+                  [&](const Mat4& view, const Mat4& window) { baked.Draw(frame, view, window, scenery, count); });
     movers.Draw(frame, loose, scenery.Lamps(), count);
     specks.Draw(frame, count);
 }

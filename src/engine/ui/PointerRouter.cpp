@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
@@ -11,6 +12,9 @@ namespace velliora {
 namespace {
 
 constexpr float kDragThreshold = 20;  // canvas units
+/// A press this soon after a tap, and this near it, is the second of a double tap.
+constexpr double kDoubleTapSeconds = 0.3;
+constexpr float kDoubleTapReach = 60;  // canvas units
 
 template <class Handler>
 Handler* ShownAs(const std::unique_ptr<Behaviour>& behaviour) {
@@ -66,7 +70,12 @@ void PointerRouter::Update() {
 }
 
 void PointerRouter::Press(Node* hit) {
-    event = {.position = event.position, .pressPosition = event.position};
+    const double sinceTap = lastTap ? Time::UnscaledNow() - lastTap->time : kDoubleTapSeconds;
+    const bool isSecondTap = sinceTap >= 0 && sinceTap < kDoubleTapSeconds &&
+                             glm::distance(event.position, lastTap->position) / Canvas::ScaleFactor() < kDoubleTapReach;
+    event = {.position = event.position,
+             .pressPosition = event.position,
+             .doubleTapAfter = isSecondTap ? std::optional(lastTap->time) : std::nullopt};
     lastDragPosition = event.position;
     origin = hit;
     pressed = FindTarget<PressHandler>(hit);
@@ -97,7 +106,9 @@ void PointerRouter::Release(Node* hit) {
     EndPress(FindTarget<ClickHandler>(hit) == clickable ? clickable.Get() : nullptr);
     if (event.dragged && dropTarget != event.dragged) Send(dropTarget, &DropHandler::OnDrop, event);
     Send(event.dragged, &DragHandler::OnEndDrag, event);
+    const std::optional<Tap> tap = event.dragged ? lastTap : Tap{Time::UnscaledNow(), event.pressPosition};
     *this = {};
+    lastTap = tap;
 }
 
 void PointerRouter::EndPress(Node* clickTarget) {

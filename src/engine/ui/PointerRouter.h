@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/Pointer.h"
 
 namespace velliora {
@@ -16,7 +18,14 @@ private:
     void Release(Node* hit);
     void EndPress(Node* clickTarget);
 
+    struct Tap {
+        double time;
+        Vec2 position;
+    };
+
     PointerEvent event;
+    /// Kept from one press to the next, to tell a double tap.
+    std::optional<Tap> lastTap;
     Ref<Node> origin;  ///< What the press hit, until it turns into a drag.
     Ref<Node> pressed;
     Ref<Node> clickable;

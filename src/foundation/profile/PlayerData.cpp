@@ -141,7 +141,12 @@ int PlayerData::GetEventSelected() const {
 }
 
 int PlayerData::GetUnlockedWorld() const {
-    return std::clamp(Settings::GetInt(kUnlockedWorldKey, kFirstWorld), kFirstWorld, kLastWorld);
+    // Never below a world that the rest of the save shows reached: a damaged value would lock the player out of it.
+    int reached = std::max(kFirstWorld, GetSelectedWorld());
+    for (int world = reached + 1; world <= kLastWorld; ++world) {
+        if (RoomSave::IsStored(world)) reached = world;
+    }
+    return std::clamp(Settings::GetInt(kUnlockedWorldKey, kFirstWorld), reached, kLastWorld);
 }
 
 void PlayerData::SaveUnlockedWorld() const {

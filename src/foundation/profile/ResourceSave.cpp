@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/Format.h"
-#include "foundation/events/EventManager.h"
 #include "foundation/profile/StoredRecord.h"
 #include "foundation/profile/WorldID.h"
 #include "foundation/rewards/ItemType.h"
@@ -30,26 +29,12 @@ bool ResourceSave::*FlagOf(OfferID offerID) {
     }
 }
 
-/// Nothing that the record counts can be owed: a damaged amount below 0 could never be earned back.
-struct FloorAtZero {
-    template <class T>
-    void operator()(std::string_view /*name*/, T& value) const {
-        if constexpr (std::is_arithmetic_v<T>) {
-            value = std::max(value, T{});
-        } else {
-            value.Fields(*this);
-        }
-    }
-};
-
 }  // namespace
 
 void ResourceSave::LoadData() {
     rpw_a.ch = kFirstWorldCash;
     rpw_2.ch = rpw_3.ch = rpw_Christmas.ch = kLaterWorldCash;
     LoadRecord(kKey, *this);
-    const FloorAtZero floor;
-    Fields(floor);
 }
 
 void ResourceSave::SaveData() {
@@ -111,8 +96,7 @@ void ResourceSave::ConsumeSkinBox(ItemType itemType) {
 void ResourceSave::SetRemoveAds(bool isRemoveAds) {
     isChangeResource = true;
     activeRemoveAds = isRemoveAds;
-    EventManager::TriggerEvent(kUpdateRemoteConfigsEvent);
-    if (activeRemoveAds && AdsManager::Instance) AdsManager::Instance->HideBannerAds();
+    AdsManager::FollowBannerPolicy();
 }
 
 void ResourceSave::SetBought(OfferID offerID) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "foundation/profile/Ranges.h"
+
 namespace velliora {
 
 enum class ItemType;
@@ -18,13 +20,13 @@ struct ResourcePerWorld {
     float tbrt = 0;
 
     void Fields(auto& field) {
-        field("ch", ch);
-        field("tcf", tcf);
-        field("twr", twr);
-        field("tcr", tcr);
-        field("trn", trn);
-        field("tbr", tbr);
-        field("tbrt", tbrt);
+        field("ch", ch, kAmounts);
+        field("tcf", tcf, kAmounts);
+        field("twr", twr, kAmounts);
+        field("tcr", tcr, kAmounts);
+        field("trn", trn, kAmounts);
+        field("tbr", tbr, kAmounts);
+        field("tbrt", tbrt, kAmounts);
     }
 };
 
@@ -103,27 +105,27 @@ public:
     bool IsWatchedFreeGemAds() const { return isWatchedFreeGemAds; }
 
     void Fields(auto& field) {
-        field("gm", gm);
+        field("gm", gm, kCounts);
         field("rpw_a", rpw_a);
         field("rpw_2", rpw_2);
         field("rpw_3", rpw_3);
         field("rpw_Christmas", rpw_Christmas);
-        field("adTicket", adTicket);
-        field("timeSkipTicket_1H", timeSkipTicket_1H);
-        field("timeSkipTicket_4H", timeSkipTicket_4H);
-        field("timeSkipTicket_24H", timeSkipTicket_24H);
-        field("advancedChest", advancedChest);
-        field("normalChest", normalChest);
-        field("normalSkinbox", normalSkinbox);
-        field("advancedSkinBox", advancedSkinBox);
-        field("expertSkinBox", expertSkinBox);
+        field("adTicket", adTicket, kCounts);
+        field("timeSkipTicket_1H", timeSkipTicket_1H, kCounts);
+        field("timeSkipTicket_4H", timeSkipTicket_4H, kCounts);
+        field("timeSkipTicket_24H", timeSkipTicket_24H, kCounts);
+        field("advancedChest", advancedChest, kCounts);
+        field("normalChest", normalChest, kCounts);
+        field("normalSkinbox", normalSkinbox, kCounts);
+        field("advancedSkinBox", advancedSkinBox, kCounts);
+        field("expertSkinBox", expertSkinBox, kCounts);
         field("activePremiumSuit", activePremiumSuit);
         field("activeGoldenSuit", activeGoldenSuit);
         field("activeRemoveAds", activeRemoveAds);
         field("isBoughtV1Pack", isBoughtV1Pack);
         field("isBoughtV2Pack", isBoughtV2Pack);
         field("isBoughtV3Pack", isBoughtV3Pack);
-        field("countRewardRank", countRewardRank);
+        field("countRewardRank", countRewardRank, kCounts);
         field("isWatchedFreeGemAds", isWatchedFreeGemAds);
     }
 

@@ -61,11 +61,13 @@ void RoomSaveData::SaveStaffData(const std::shared_ptr<StaffConfig>& staffConfig
     }
 }
 
+bool RoomSave::IsStored(int world) {
+    return Settings::HasKey(KeyOf(world));
+}
+
 void RoomSave::LoadData(int world) {
     RoomSave stored;
     if (LoadRecord(KeyOf(world), stored)) roomManager_a = std::move(stored.roomManager_a);
-    // Or it would take away the stars of the other worlds.
-    roomManager_a.processUpgrade = std::max(roomManager_a.processUpgrade, 0);
 }
 
 void RoomSave::SaveData(int world) {

@@ -12,6 +12,10 @@ namespace velliora {
 
 struct StaffConfig;
 
+/// A world's upgrade progress: an item slot brings 1 + 2 + ... up to its level, and no world has a thousand slots.
+inline constexpr int kMostUpgradePoints = 1000 * (kTopItemLevel * (kTopItemLevel + 1) / 2);
+inline constexpr Range<int> kUpgradePoints{0, kMostUpgradePoints};
+
 /// One world's built rooms, hired staff and upgrade progress. It shares the entries with the scene that handed them
 /// in, so their later changes reach the record, and they outlive the scene.
 struct RoomSaveData {
@@ -61,7 +65,7 @@ struct RoomSaveData {
         field("coffeeRoomDatas", coffeeRoomDatas);
         field("conveyorRoomDatas", conveyorRoomDatas);
         field("staffConfigData", staffConfigData);
-        field("processUpgrade", processUpgrade);
+        field("processUpgrade", processUpgrade, kUpgradePoints);
     }
 
     Rooms<SmallTableModelType> smallTableRoomDatas;
@@ -98,6 +102,8 @@ private:
 /// The stored record of one world's restaurant.
 class RoomSave {
 public:
+    /// Whether that world's restaurant has been stored, as it is once the player has played there.
+    static bool IsStored(int world);
     /// Leaves the record as it is when nothing is stored.
     void LoadData(int world);
     /// Writes the record if it is marked.

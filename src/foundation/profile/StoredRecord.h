@@ -9,7 +9,8 @@
 // A record is anything with `Fields`, kept as JSON under one key of the settings.
 namespace velliora {
 
-/// Moves a text that is no record to `key` + ".damaged", where no save overwrites it, and says so in the log.
+/// Moves a text that is no record to `key` + ".damaged" (".damaged2" and on, if that is taken), where no save
+/// overwrites it, and says so in the log. The same text twice is kept once.
 void SetAsideDamagedRecord(std::string_view key, std::string text);
 
 /// Reads the stored record over `record`; a field that is missing or of the wrong type keeps the value it has, so give

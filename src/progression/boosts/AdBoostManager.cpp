@@ -39,7 +39,7 @@ void AdBoostManager::LoadData() {
         remainBoostSeconds = 0;
         remainBoostX2SpeedSeconds = 0;
     }
-    CountDown(BoostSecondsAway(timeOnlineLast));
+    CountDown(static_cast<float>(TimeAwaySince(timeOnlineLast)));
 }
 
 void AdBoostManager::SaveData() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "foundation/profile/Ranges.h"
+
 namespace velliora {
 
 struct NegotiationID;
@@ -13,6 +15,8 @@ public:
     static constexpr float minuteAddValue = 10;
     static constexpr float minuteX2SpeedAddValue = 10;
     static constexpr float hourMax = 2;  ///< The cap of the finance and reputation boosts.
+    /// The speed boost has no cap, but it is only sold while it is off.
+    static constexpr Range<float> kBoostSeconds = SecondsUpTo(hourMax * 3600);
 
     bool IsPassTutorial = false;
     float remainBoostSeconds = 0;  ///< Of the finance boost.
@@ -49,11 +53,11 @@ public:
 
     void Fields(auto& field) {
         field("IsPassTutorial", IsPassTutorial);
-        field("remainBoostSeconds", remainBoostSeconds);
+        field("remainBoostSeconds", remainBoostSeconds, kBoostSeconds);
         field("singerID", singerID);
-        field("remainBoostX2SpeedSeconds", remainBoostX2SpeedSeconds);
+        field("remainBoostX2SpeedSeconds", remainBoostX2SpeedSeconds, kBoostSeconds);
         field("timeOnlineLast", timeOnlineLast);
-        field("remainBoostSeconds_Reputation", remainBoostSeconds_Reputation);
+        field("remainBoostSeconds_Reputation", remainBoostSeconds_Reputation, kBoostSeconds);
     }
 
 private:

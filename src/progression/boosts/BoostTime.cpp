@@ -1,17 +1,10 @@
 #include "progression/boosts/BoostTime.h"
 
-#include <algorithm>
-
 #include "engine/core/Format.h"
 #include "engine/time/DateTime.h"
 #include "foundation/numbers/TimeUtil.h"
-#include "progression/RealTime.h"
 
 namespace velliora {
-
-float BoostSecondsAway(std::string_view timeOnlineLast) {
-    return static_cast<float>(std::max(SecondsSince(timeOnlineLast), 0.0));
-}
 
 std::string MinutesAndSeconds(float seconds, int minuteDigits) {
     const TimeSpan span = TimeSpan::FromSeconds(seconds);

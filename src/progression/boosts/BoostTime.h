@@ -1,16 +1,12 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 // What the ad boosts and the marketing campaign have in common.
 namespace velliora {
 
 /// The free sample that a tutorial hands out.
 inline constexpr float kTutorialBoostSeconds = 120;
-
-/// The boost time used up since `timeOnlineLast`. A clock that was set back uses none, and gives none.
-float BoostSecondsAway(std::string_view timeOnlineLast);
 
 /// "9m 05s", the minutes padded to `minuteDigits`. Whole hours are left out.
 std::string MinutesAndSeconds(float seconds, int minuteDigits);

@@ -31,7 +31,7 @@ void MarketingManager::LoadData() {
     Log::Info("MarketingManager LoadData");
     LoadRecord(kKey, *this);
     if (timeOnlineLast.empty()) remainBoostSeconds = 0;
-    CountDown(BoostSecondsAway(timeOnlineLast));
+    CountDown(static_cast<float>(TimeAwaySince(timeOnlineLast)));
 }
 
 void MarketingManager::SaveData() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "foundation/profile/Ranges.h"
+
 namespace velliora {
 
 /// How often customers come and how many are VIPs, as set by the timed campaign and by lasting VIP marketing.
@@ -9,6 +11,7 @@ class MarketingManager {
 public:
     static constexpr float minuteAddValue = 10;
     static constexpr float hourMax = 2;
+    static constexpr Range<float> kBoostSeconds = SecondsUpTo(hourMax * 3600);
 
     bool IsPassTutorial = false;
     bool IsVIPActive = false;
@@ -46,7 +49,7 @@ public:
     void Fields(auto& field) {
         field("IsPassTutorial", IsPassTutorial);
         field("IsVIPActive", IsVIPActive);
-        field("remainBoostSeconds", remainBoostSeconds);
+        field("remainBoostSeconds", remainBoostSeconds, kBoostSeconds);
         field("timeOnlineLast", timeOnlineLast);
     }
 

@@ -66,7 +66,6 @@ void FitToCatalogue(Collection& owned, const Catalogue& catalogue) {
     std::erase_if(owned, [&](const CardSaveInfor& card) { return !FindBy(catalogue, &CardInfo::ID, card.ID); });
     for (CardSaveInfor& card : owned) {
         card.level = std::clamp(card.level, 1, FindBy(catalogue, &CardInfo::ID, card.ID)->MaxLevel());
-        card.currentAmount = std::max(card.currentAmount, 0);
     }
 }
 
@@ -93,7 +92,6 @@ void CardManager::LoadData() {
     FitToCatalogue(ownedCards, NormalCards());
     FitToCatalogue(ownedChars, characterCards);
     std::erase_if(ownerCardIAP_ID, [this](int id) { return !GetCardIAPByID(id); });
-    bonusOfflineTimeIAP = std::max(bonusOfflineTimeIAP, 0);
     GetFinanceRate();
 }
 

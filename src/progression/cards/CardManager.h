@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/profile/Ranges.h"
 #include "progression/cards/CardIAP.h"
 #include "progression/cards/CardInfo.h"
 
@@ -18,8 +19,8 @@ struct CardSaveInfor {
 
     void Fields(auto& field) {
         field("ID", ID);
-        field("level", level);
-        field("currentAmount", currentAmount);
+        field("level", level);  // Held to the card's own levels at load.
+        field("currentAmount", currentAmount, kCounts);
     }
 };
 
@@ -92,8 +93,9 @@ public:
         field("ownedCards", ownedCards);
         field("ownedChars", ownedChars);
         field("ownerCardIAP_ID", ownerCardIAP_ID);
-        field("bonusFinanceIAP", bonusFinanceIAP);
-        field("bonusOfflineTimeIAP", bonusOfflineTimeIAP);
+        field("bonusFinanceIAP", bonusFinanceIAP, kCounts);
+        // Nothing in the game grants these hours.
+        field("bonusOfflineTimeIAP", bonusOfflineTimeIAP, Range<int>{0, 0});
     }
 
 private:

@@ -19,7 +19,6 @@ namespace velliora {
 namespace {
 
 constexpr const char* kKey = "BoxManager";
-constexpr float kFreeChestLockSeconds = 7200;
 
 std::vector<const CardInfo*> CardsOf(Rarity rarity) {
     std::vector<const CardInfo*> pool;
@@ -68,10 +67,9 @@ void BoxManager::LoadData() {
     LoadRecord(kKey, *this);
     amountOfEachCard.clear();
     if (timeBlockFreeChest > 0) {
-        timeBlockFreeChest -= ProfileManager::PlayerData().timeManager->GetOfflineTimeExactly();
+        timeBlockFreeChest -= static_cast<float>(ProfileManager::PlayerData().timeManager->GetTimeAway());
         IsChangeData = true;
     }
-    freeChestAvaible = std::max(freeChestAvaible, 0);
 }
 
 void BoxManager::SaveData() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/profile/Ranges.h"
 #include "progression/chests/BoxDataConfig.h"
 
 namespace velliora {
@@ -18,9 +19,11 @@ struct CardAmount {
 class BoxManager {
 public:
     static constexpr int kFreeChestsPerDay = 10;
+    static constexpr float kFreeChestLockSeconds = 7200;
 
     float timeBlockFreeChest = 0;  ///< Seconds until the next free chest; 0 or less when it is ready.
     int freeChestAvaible = kFreeChestsPerDay;
+    static constexpr int kLastDayOfYear = 366;
     int dayReal = 0;  ///< The day of the year on which the allowance was last refilled.
 
     void LoadData();
@@ -39,9 +42,9 @@ public:
     std::vector<CardAmount>& GetEarnedCardList() { return amountOfEachCard; }
 
     void Fields(auto& field) {
-        field("timeBlockFreeChest", timeBlockFreeChest);
-        field("freeChestAvaible", freeChestAvaible);
-        field("dayReal", dayReal);
+        field("timeBlockFreeChest", timeBlockFreeChest, SecondsUpTo(kFreeChestLockSeconds));
+        field("freeChestAvaible", freeChestAvaible, Range<int>{0, kFreeChestsPerDay});
+        field("dayReal", dayReal, Range<int>{0, kLastDayOfYear});
     }
 
 private:

@@ -37,9 +37,10 @@ void NegotiationManager::Load() {
     Log::Info("NegotiationManager Load");
     std::erase_if(actives,
                   [this](const NegotiationContract& contract) { return !GetInfoByID(contract.negotiationID); });
-    for (NegotiationContract& contract : actives) contract.profit = std::max(contract.profit, 0);
+    for (NegotiationContract& contract : actives)
+        contract.time = std::min(contract.time, GetInfoByID(contract.negotiationID)->time);
     if (timeOnlineLast.empty()) return;
-    if (CountDown(ToInt(SecondsSince(timeOnlineLast)))) Record().IsMarkChangeData();
+    if (CountDown(ToInt(TimeAwaySince(timeOnlineLast)))) Record().IsMarkChangeData();
     // The absence is counted: a save before the first frame must not leave it to be counted again.
     timeOnlineLast = DateNow();
 }

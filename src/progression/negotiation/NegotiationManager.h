@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/profile/Ranges.h"
 #include "progression/negotiation/NegotiationConfig.h"
 
 namespace velliora {
@@ -17,8 +18,8 @@ struct NegotiationContract {
     void Fields(auto& field) {
         field("id", id);
         field("negotiationID", negotiationID);
-        field("time", time);
-        field("profit", profit);
+        field("time", time, kSecondsLeft);  // And no longer than the guest's contract, at load.
+        field("profit", profit, kCounts);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/profile/Ranges.h"
 #include "progression/outfits/SkinItemData.h"
 
 namespace velliora {
@@ -21,9 +22,9 @@ struct SkinDataSave {
 
     void Fields(auto& field) {
         field("id", id);
-        field("indexStaffUsing", indexStaffUsing);
+        field("indexStaffUsing", indexStaffUsing, Range<int>{kNobody, INT_MAX});
         field("isUsing", isUsing);
-        field("world", world);
+        field("world", world, kWorldIDs);
     }
 };
 
@@ -34,7 +35,7 @@ struct SkinDataSaveVideo {
 
     void Fields(auto& field) {
         field("id", id);
-        field("adsCount", adsCount);
+        field("adsCount", adsCount, kCounts);
     }
 };
 

@@ -23,8 +23,6 @@ constexpr double kSkipSeconds = 15 * 60;
 constexpr int kBlindOrderPercent = 20;
 /// The share of orders for the first restaurant's dishes in the later ones.
 constexpr int kHomeDishPercent = 30;
-/// Each researcher pack adds one part in this many to what customers bring.
-constexpr int kPackBonusParts = 3;
 /// Only this many of the oldest recipes must be unlocked to count for stars.
 constexpr std::size_t kRecipesTestedForStars = 10;
 
@@ -62,9 +60,6 @@ void ResearchManager::LoadData() {
     ResetFreeAdsCustomer();
     LoadRecord(kKey, *this);
     DropUnknownRecipes();
-    researchValue = std::max(researchValue, 0);
-    rvs = std::clamp(rvs, 0, kPackBonusParts - 1);
-    Free_Customer_Ads_Watched = std::clamp(Free_Customer_Ads_Watched, 0, kPaidClaimsPerDay);
     onResearch = !currentResearchs.empty();
     maxResearchCount = 1 + PackCount();
     UnlockForOldUser();
@@ -79,7 +74,6 @@ void ResearchManager::DropUnknownRecipes() {
     const auto isUnknown = [](const auto& entry) { return !Catalogue().GetResearch(entry.researchName); };
     std::erase_if(researchSave, isUnknown);
     std::erase_if(currentResearchs, isUnknown);
-    for (ResearchSave& save : researchSave) save.level = std::clamp(save.level, 1, kMaxLevel);
 }
 
 // Whoever had reached a second world before there was research keeps the menu that they were serving.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/profile/Ranges.h"
 #include "progression/research/ResearchData.h"
 
 namespace velliora {
@@ -12,12 +13,14 @@ inline constexpr ResearchName kNoRecipe{-1};
 
 /// The level that the player has reached in a recipe.
 struct ResearchSave {
+    static constexpr int kMaxLevel = 10;
+
     ResearchName researchName = kNoRecipe;
     int level = 1;
 
     void Fields(auto& field) {
         field("researchName", researchName);
-        field("level", level);
+        field("level", level, Range<int>{1, kMaxLevel});
     }
 };
 
@@ -42,8 +45,12 @@ public:
     /// Inside this class `Research` is the action, so the recipe goes by this name.
     using Recipe = velliora::Research;
 
-    static constexpr int kMaxLevel = 10;
+    static constexpr int kMaxLevel = ResearchSave::kMaxLevel;
     static constexpr int kPaidClaimsPerDay = 5;
+    /// Each researcher pack adds one part in this many to what customers bring.
+    static constexpr int kPackBonusParts = 3;
+    /// One researcher, and one more with each researcher pack.
+    static constexpr int kMostResearchers = 3;
 
     std::vector<ResearchSave> researchSave;  ///< In the order in which the player got them.
     std::vector<CurrentResearch> currentResearchs;
@@ -107,12 +114,12 @@ public:
     void Fields(auto& field) {
         field("researchSave", researchSave);
         field("currentResearchs", currentResearchs);
-        field("researchValue", researchValue);
-        field("rvs", rvs);
-        field("maxResearchCount", maxResearchCount);
+        field("researchValue", researchValue, kCounts);
+        field("rvs", rvs, Range<int>{0, kPackBonusParts - 1});
+        field("maxResearchCount", maxResearchCount, Range<int>{1, kMostResearchers});
         field("onResearch", onResearch);
-        field("Free_Customer_Ads_Watched", Free_Customer_Ads_Watched);
-        field("Free_Customer_NonAds", Free_Customer_NonAds);
+        field("Free_Customer_Ads_Watched", Free_Customer_Ads_Watched, Range<int>{0, kPaidClaimsPerDay});
+        field("Free_Customer_NonAds", Free_Customer_NonAds, Range<int>{0, 1});
         field("IsCheckOldUser", IsCheckOldUser);
         field("IBRP1", IBRP1);
         field("IBRP2", IBRP2);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "foundation/profile/Ranges.h"
 #include "world/rooms/RoomID.h"
 
 namespace velliora {
@@ -22,7 +23,7 @@ struct RewardRoom {
     void Fields(auto& field) {
         field("roomID", roomID);
         field("type", type);
-        field("world", world);
+        field("world", world, kWorldIDs);
     }
 };
 

@@ -135,6 +135,8 @@ Routine Tutorials::TellKitchen() {
 
 void Tutorials::PassedStory() {
     CameraMove::instance->StopFollow();
+    // The player takes over here, and starts from the plots that are left to build on.
+    CameraMove::instance->ShowBuildSigns(true);
     IsShow = IsBlockInput = false;
     UIManager::instance->HideOrShowUI(true);
     Settings::SetInt(kPassedStoryKey, 1);

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scripting.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 
 namespace velliora {
@@ -12,7 +13,20 @@ REGISTER_BEHAVIOUR(UIFocusBlocker);
 namespace {
 
 constexpr float kRingToHole = 1.5f;
-constexpr float kHandReach = 220;  // Canvas units.
+// Canvas units.
+constexpr float kHandReach = 220;
+/// A widget's hole is the widget and this much around it, and its ring lies just outside the hole: a square of the
+/// caller's side would reach over the widget's neighbours and their labels.
+constexpr float kWidgetMargin = 12;
+constexpr float kWidgetRingMargin = 10;
+constexpr float kWidgetRingRadius = 34;
+constexpr float kRoundRadius = 999;
+
+/// Where a widget appears, in canvas units from the middle of the screen.
+Area OnCanvas(const Rect& widget) {
+    const Area pixels = widget.ScreenBounds();
+    return {Vec2(Canvas::FromScreen(pixels.min)), Vec2(Canvas::FromScreen(pixels.max))};
+}
 
 }  // namespace
 
@@ -22,6 +36,8 @@ void UIFocusBlocker::Bind(FieldReader& field) {
     field("CMask", CMask);
     field("hand", hand);
     field("lightMask", lightMask);
+    rings = {lightMask->node->Get<Image>(), lightMask->node->Find("ripple")->Get<Image>(),
+             CMask->node->Child(1)->Get<Image>()};
 }
 
 void UIFocusBlocker::Off() {
@@ -55,16 +71,26 @@ void UIFocusBlocker::LateStep() {
 void UIFocusBlocker::Arrange() {
     // In a wide window there are buttons beside the canvas's column.
     node->Get<Rect>()->SetWidth(Input::ScreenSize().x / Canvas::ScaleFactor());
-    if (target) centre = Vec2(target->WorldCenter());
+    // A spot in the restaurant gets a round hole of the caller's side; a widget, one that follows its outline.
+    Vec2 holeSize(static_cast<float>(sizeCMask));
+    Vec2 ringSize = holeSize * kRingToHole;
+    if (target) {
+        const Area area = OnCanvas(*target);
+        centre = area.Center();
+        holeSize = area.Size() + 2 * kWidgetMargin;
+        ringSize = holeSize + 2 * kWidgetRingMargin;
+    }
     const Vec2 hole = CMask->PositionAt(Vec3(centre, 0));
-    const auto side = static_cast<float>(sizeCMask);
     CMask->SetPosition(hole);
-    CMask->SetSize(Vec2(side));
+    CMask->SetSize(holeSize);
+    CMask->node->Get<Image>()->SetAlpha(target ? 0 : 1);
+    for (const Ref<Image>& ring : rings) ring->box.radius = Vec4(target ? kWidgetRingRadius : kRoundRadius);
+    // The fingertip is the hand's pivot.
     hand->SetPosition(hole);
-    lightMask->SetSize(Vec2(side * kRingToHole));
+    lightMask->SetSize(ringSize);
 
-    dimmers.Surround(hole, Vec2(side));
-    fence.Surround(hole, target ? target->Size() : Vec2(side));
+    dimmers.Surround(hole, holeSize);
+    fence.Surround(hole, target ? target->Size() : holeSize);
 
     // The hand comes from the bottom right, unless the screen ends there.
     const Vec2 edge = node->Get<Rect>()->Size() / 2.0f - kHandReach;

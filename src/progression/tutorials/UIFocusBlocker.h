@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
 
 namespace velliora {
 
+class Image;
 class Rect;
 
 /// The tutorial's spotlight: four dimmers that catch presses around a hole that does not, with a hand and a ring.
@@ -19,6 +22,9 @@ public:
     void OnChangePos(Vec2 pos, int size);
     /// Keeps the hole on a widget, also while that slides in or the window changes.
     void SetPivot(Node& transformTarget, int size);
+
+    /// The widget that the hole follows, if it is on one.
+    const Rect* Target() const { return target.Get(); }
 
     void Bind(FieldReader& field) override;
     void LateStep() override;
@@ -36,6 +42,7 @@ private:
 
     Frame dimmers, fence;
     Ref<Rect> hand, lightMask;
+    std::array<Ref<Image>, 3> rings;  ///< The light ring, its ripple and the hole's rim.
     Ref<Rect> target;
     Vec2 centre{0};
     int sizeCMask = 200;

@@ -57,6 +57,10 @@ public:
     bool IsBannerShowing() const { return m_IsBannerShowing; }
     /// Banners are switched on, and remove-ads is not owned.
     bool IsGoodToShowBannerAds() const;
+    /// Shows or hides the banner by `IsGoodToShowBannerAds`, and tells the game's bus ("UpdateRemoteConfigs"), so that
+    /// the HUD makes room for it or takes the room back. For whenever the answer may have changed: remote values came,
+    /// remove-ads was bought. With no ad policy yet, only the bus hears of it.
+    static void FollowBannerPolicy();
 
     /// Also hides the banner.
     void ShowMRecAds();

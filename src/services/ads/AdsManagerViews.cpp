@@ -1,6 +1,7 @@
 // The ad policy's banner and medium rectangle.
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
+#include "foundation/events/EventManager.h"
 #include "foundation/profile/ProfileManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsMediationController.h"
@@ -38,10 +39,22 @@ bool AdsManager::IsGoodToShowBannerAds() const {
     return IsActiveBannerAds && !ProfileManager::PlayerData().ResourceSave.activeRemoveAds;
 }
 
+void AdsManager::FollowBannerPolicy() {
+    if (Instance) {
+        if (Instance->IsGoodToShowBannerAds()) {
+            Instance->ShowBannerAds();
+        } else {
+            Instance->HideBannerAds();
+        }
+    }
+    EventManager::TriggerEvent(kUpdateRemoteConfigsEvent);
+}
+
 void AdsManager::UpdateBannerRemoteConfig() {
     IsActiveBannerAds =
         TovelFirebaseManager::Instance->GetConfigValue(Tovel::Keys::key_remote_active_banner_ads).BooleanValue();
-    if (IsGoodToShowBannerAds()) ShowBannerAds();
+    // Remote values may come long after the scene has laid itself out.
+    FollowBannerPolicy();
     Log::Info("=============== ActiveBannerAds {}", IsActiveBannerAds);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/events/EventManager.h"
 #include "ui/PanelTools.h"
 #include "world/CustomTimeManager.h"
 #include "world/director/GameManager.h"
@@ -30,11 +29,6 @@ void ShowCount(Text& counter, const std::string& text) {
 
 void UITextMoney::Bind(FieldReader& field) {
     field("txtMoney", txtMoney);
-}
-
-void UITextMoney::OnFirstFrame() {
-    EventManager::AddListener(EventName::UpdateMoney, this, &UITextMoney::UpdateMoney);
-    UpdateMoney();
 }
 
 void UITextMoney::UpdateMoney() {
@@ -67,8 +61,7 @@ void UITextEnergy::Bind(FieldReader& field) {
 
 void UITextEnergy::OnFirstFrame() {
     btnGoRoom->clicked.Connect(this, [] { GameManager::instance->GoToPowerRoom(); });
-    EventManager::AddListener(EventName::UpdateEnergy, this, &UITextEnergy::UpdateEnergy);
-    UpdateEnergy();
+    HudCounter::OnFirstFrame();
 }
 
 void UITextEnergy::UpdateEnergy() {
@@ -81,7 +74,7 @@ void UITextReputation::Bind(FieldReader& field) {
     field("txtTicket", txtTicket);
 }
 
-void UITextReputation::Step() {
+void UITextReputation::Refresh() {
     ShowCount(*txtTicket, ToText(ProfileManager::PlayerData().GetResearchValue()));
 }
 
@@ -89,7 +82,7 @@ void UITextTicket::Bind(FieldReader& field) {
     field("txtTicket", txtTicket);
 }
 
-void UITextTicket::Step() {
+void UITextTicket::Refresh() {
     ShowCount(*txtTicket, ToText(ProfileManager::PlayerData().ResourceSave.adTicket));
 }
 

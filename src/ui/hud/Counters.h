@@ -9,19 +9,31 @@ namespace velliora {
 class Button;
 class Text;
 
-// The HUD's numbers. Each follows its own source, by an event or by looking again.
+// The HUD's numbers.
 
 /// Sets a counter's text, with a little punch when that changes it.
 void ShowCount(Text& counter, const std::string& text);
 
-class UITextMoney : public Behaviour {
+/// A HUD number that reads its figure again every frame, so that it follows every change whatever made it: a grant
+/// that goes straight to the record, a save taken from the cloud, a room that starts drawing power.
+class HudCounter : public Behaviour {
+public:
+    void OnFirstFrame() override { Refresh(); }
+    void Step() override { Refresh(); }
+
+protected:
+    virtual void Refresh() = 0;
+};
+
+class UITextMoney : public HudCounter {
 public:
     void UpdateMoney();
 
     void Bind(FieldReader& field) override;
-    void OnFirstFrame() override;
 
 private:
+    void Refresh() override { UpdateMoney(); }
+
     Ref<Text> txtMoney;
 };
 
@@ -39,7 +51,7 @@ private:
 };
 
 /// Energy left of energy produced; a tap leads to the power room.
-class UITextEnergy : public Behaviour {
+class UITextEnergy : public HudCounter {
 public:
     void UpdateEnergy();
 
@@ -47,25 +59,29 @@ public:
     void OnFirstFrame() override;
 
 private:
+    void Refresh() override { UpdateEnergy(); }
+
     Ref<Button> btnGoRoom;
     Ref<Text> txtEnergy;
 };
 
-class UITextReputation : public Behaviour {
+class UITextReputation : public HudCounter {
 public:
     void Bind(FieldReader& field) override;
-    void Step() override;
 
 private:
+    void Refresh() override;
+
     Ref<Text> txtTicket;
 };
 
-class UITextTicket : public Behaviour {
+class UITextTicket : public HudCounter {
 public:
     void Bind(FieldReader& field) override;
-    void Step() override;
 
 private:
+    void Refresh() override;
+
     Ref<Text> txtTicket;
 };
 

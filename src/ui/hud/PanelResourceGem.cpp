@@ -1,6 +1,5 @@
 #include "ui/hud/PanelResourceGem.h"
 
-#include "foundation/events/EventManager.h"
 #include "shop/OfferData.h"
 #include "ui/PanelTools.h"
 #include "ui/hud/Counters.h"
@@ -21,8 +20,7 @@ void PanelResourceGem::OnCreate() {
 void PanelResourceGem::OnFirstFrame() {
     node->Get<Button>()->clicked.Connect(this, [] { UIManager::instance->ShowPanelShop(); });
     goToGemOffers->clicked.Connect(this, &PanelResourceGem::GotoGemOffer);
-    EventManager::AddListener(EventName::UpdateGem, this, &PanelResourceGem::UpdateGem);
-    UpdateGem();
+    HudCounter::OnFirstFrame();
 }
 
 void PanelResourceGem::UpdateGem() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "ui/hud/Counters.h"
 
 namespace velliora {
 
@@ -8,7 +8,7 @@ class Button;
 class Text;
 
 /// The HUD's gem counter, which leads to the shop.
-class PanelResourceGem : public Behaviour {
+class PanelResourceGem : public HudCounter {
 public:
     static inline Ref<PanelResourceGem> instance;
 
@@ -22,6 +22,8 @@ public:
     void OnFirstFrame() override;
 
 private:
+    void Refresh() override { UpdateGem(); }
+
     Ref<Button> goToGemOffers;
 };
 

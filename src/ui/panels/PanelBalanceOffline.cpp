@@ -27,12 +27,12 @@ std::string Phrase(int id, std::string_view fallback) {
 
 }  // namespace
 
-/// An amount, and how many times over it has been paid so far.
+/// An amount that has been paid already, and how many times over it has been paid so far.
 class PanelBalanceOffline::Earning {
 public:
     explicit Earning(std::function<void(int times)> pay) : pay(std::move(pay)) {}
 
-    /// Pays what is missing from `times` the amount, so a bonus replaces the plain amount and never adds to it.
+    /// Pays what is missing from `times` the amount.
     void PayUpTo(int times) {
         if (times > timesPaid) pay(times - std::exchange(timesPaid, times));
     }
@@ -47,7 +47,7 @@ public:
 
 private:
     std::function<void(int times)> pay;
-    int timesPaid = 0;
+    int timesPaid = 1;
 };
 
 void PanelBalanceOffline::Bind(FieldReader& field) {
@@ -80,9 +80,6 @@ void PanelBalanceOffline::OnCreate() {
 }
 
 void PanelBalanceOffline::Setup() {
-    // The panel may still be open from the absence before.
-    PayPlainAmounts();
-
     profit = GameManager::instance->offlineProfit;
     const int reputation = GameManager::instance->GetTotalReputationOffline();
     cashEarning = std::make_shared<Earning>(
@@ -165,31 +162,6 @@ void PanelBalanceOffline::OnDefaultClaim() {
 void PanelBalanceOffline::OpenShop() {
     UIManager::instance->ClosePanelBalanceOffline();
     UIManager::instance->GotoShopPage(TabName::OfflineTime);
-}
-
-void PanelBalanceOffline::PayPlainAmounts() {
-    if (!cashEarning) return;
-    cashEarning->PayUpTo(1);
-    reputationEarning->PayUpTo(1);
-}
-
-void PanelBalanceOffline::OnHidden() {
-    PayPlainAmounts();
-}
-
-// A phone may end a paused game without another word. The bonuses stay on offer if it does come back.
-void PanelBalanceOffline::OnPause(bool paused) {
-    if (paused) PayAndSave();
-}
-
-void PanelBalanceOffline::OnQuit() {
-    if (IsShown()) PayAndSave();
-}
-
-// The profile has had its turn to save by now.
-void PanelBalanceOffline::PayAndSave() {
-    PayPlainAmounts();
-    ProfileManager::PlayerData().SaveData();
 }
 
 }  // namespace velliora

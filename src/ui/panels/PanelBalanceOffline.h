@@ -11,8 +11,9 @@ class Text;
 struct AdReward;
 enum class GemAction;
 
-/// The cash and reputation earned while away, each to take as it is, doubled by an ad or a ticket, or tripled for
-/// gems. Whatever takes the panel away, the plain amounts are paid, and only once.
+/// The cash and reputation earned while away, which the director has paid before the panel opens, and the bonuses on
+/// each: doubled by an ad or a ticket, or tripled for gems. A bonus pays only the difference, so it replaces the plain
+/// amount; and whenever the game ends, the plain amounts have been paid once.
 class PanelBalanceOffline : public UIPanel {
 public:
     PanelBalanceOffline() : UIPanel(UIPanelType::PanelBalanceOffline) {}
@@ -33,9 +34,6 @@ public:
     void Bind(FieldReader& field) override;
     void OnCreate() override;
     void Step() override;
-    void OnHidden() override;
-    void OnPause(bool paused) override;
-    void OnQuit() override;
 
 private:
     class Earning;
@@ -43,8 +41,6 @@ private:
     AdReward DoubleCash();
     AdReward DoubleReputation() const;
     void TripleForGems(Earning& earning, GemAction action);
-    void PayPlainAmounts();
-    void PayAndSave();
 
     // Shared with a running ad, which may outlive the panel.
     std::shared_ptr<Earning> cashEarning, reputationEarning;

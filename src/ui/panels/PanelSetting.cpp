@@ -117,7 +117,8 @@ void PanelSetting::DropdownValueChanged(int index) {
 
 void PanelSetting::Step() {
     const std::string& code = giftCodeInput->Value();
-    redeemBtn->SetInteractable(DecodeUtf8(code).size() >= kShortestCode);
+    // While a claim is on its way, a second one would only be told that the code is taken.
+    redeemBtn->SetInteractable(DecodeUtf8(code).size() >= kShortestCode && !gettingRerward);
     if (code.empty()) return;
     invalidAlert->SetActive(false);
     transparnetAlert->SetActive(false);

@@ -6,6 +6,7 @@
 
 namespace velliora {
 
+class Rect;
 class Text;
 
 /// A pooled amount that rises over somebody who has paid.
@@ -20,6 +21,7 @@ public:
 
 private:
     Ref<Text> txtValue;
+    Ref<Rect> lift;  ///< Carries the rising amount clear of what shows over the payer.
 };
 
 }  // namespace velliora

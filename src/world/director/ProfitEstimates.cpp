@@ -7,6 +7,7 @@
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
 #include "foundation/rewards/ItemType.h"
+#include "progression/research/ResearchManager.h"
 #include "ui/UIManager.h"
 #include "world/CustomTimeManager.h"
 #include "world/director/CardRates.h"
@@ -91,12 +92,13 @@ void ProfitEstimates::CalculateProfitOffline() {
     offlineProfit = AllRoomsProfit(SecondsAway()) * rates.financeRate;
     if (offlineProfit <= 0 || !UIManager::instance) return;
 
-    if (IsTutorialShown()) {
-        ProfileManager::PlayerData().AddCash(offlineProfit);
-        UIManager::instance->ShowUIMoneyProfit(offlineProfit);
-    } else {
-        UIManager::instance->ShowPanelBalanceOffline();
-    }
+    // Paid before anything is shown: from this frame on the clock takes the absence as over, so a game killed with
+    // the panel open must have its earnings already. The panel only offers to raise them.
+    PlayerData& player = ProfileManager::PlayerData();
+    player.AddCash(offlineProfit);
+    if (IsTutorialShown()) return UIManager::instance->ShowUIMoneyProfit(offlineProfit);
+    player.researchManager->AddResearchValueByCustomer(GetTotalReputationOffline());
+    UIManager::instance->ShowPanelBalanceOffline();
 }
 
 int ProfitEstimates::GetTotalCustomerOffline() const {

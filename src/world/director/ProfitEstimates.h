@@ -21,7 +21,7 @@ public:
     float CalculateProfitBar(int time) const;
     float CalculateProfitCoffee(int time) const;
 
-    /// Works out what the absence earned, and offers or pays it.
+    /// Works out what the absence earned, pays it, and offers the bonuses on it.
     void CalculateProfitOffline();
     float GetOfflineProfit() const { return offlineProfit; }
     int GetTotalCustomerOffline() const;

@@ -3,11 +3,17 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/data/Range.h"
+#include "foundation/profile/Ranges.h"
 #include "world/rooms/RoomID.h"
 
 namespace velliora {
 
 class Node;
+
+/// Every item's table has five levels; a room holds its own items to the levels that its table has.
+inline constexpr int kTopItemLevel = 5;
+inline constexpr Range<int> kItemLevels{0, kTopItemLevel};
 
 /// One item slot of a room.
 template <class T>
@@ -23,7 +29,7 @@ struct ModelPosition {
         // Scene objects mean nothing in a save: their keys are kept, with 0 in them.
         int sceneObject = 0;
         field("type", type);
-        field("level", level);
+        field("level", level, kItemLevels);
         field("RootObject", sceneObject);
         field("currentModel", sceneObject);
         field("IsInitItem", IsInitItem);
@@ -40,7 +46,7 @@ struct BaseRoom {
 
     void Fields(auto& field) {
         field("roomID", roomID);
-        field("GroupID", GroupID);
+        field("GroupID", GroupID, kRoomGroups);
         field("modelPositions", modelPositions);
     }
 };

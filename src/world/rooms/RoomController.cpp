@@ -63,7 +63,7 @@ std::string RoomDataAsset<T>::GetNameByType(T type) const {
 template <class T>
 void RoomController<T>::Bind(FieldReader& field) {
     field.Required("roomID", roomSetting->roomID);
-    field("GroupID", roomSetting->GroupID);
+    field("GroupID", roomSetting->GroupID, kRoomGroups);
     field.Required("roomDataAsset", roomDataAsset);
     field("RoomPowerRate", RoomPowerRate);
     field("IsLoadStaffFromSave", IsLoadStaffFromSave);
@@ -131,7 +131,8 @@ void RoomController<T>::RestoreLevels(const BaseRoom<T>* saveRoom) {
     for (std::size_t i = 0; i < Slots().size(); ++i) {
         ModelPosition<T>& slot = Slots()[i];
         if (saveRoom && i < saveRoom->modelPositions.size()) slot.level = saveRoom->modelPositions[i].level;
-        slot.level = std::max(slot.level, slot.IsInitItem ? 1 : 0);
+        // Never past the last level of this room's table: that level has no model.
+        slot.level = std::min(std::max(slot.level, slot.IsInitItem ? 1 : 0), GetLevelMaxItem(static_cast<int>(i)));
     }
 }
 

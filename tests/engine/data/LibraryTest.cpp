@@ -118,11 +118,15 @@ struct Record {
     int gems = 5;
     float cash = 0;
     std::vector<int> claimed;
+    int level = 1;
+    float timer = 0;
 
     void Fields(auto& field) {
         field("gems", gems);
         field("cash", cash);
         field("claimed", claimed);
+        field("level", level, Range<int>{1, 5});
+        field("timer", timer, Range<float>{0, 60});
     }
 };
 
@@ -132,10 +136,24 @@ TEST(Fields, RecordsAreLenientAndAssetsStrict) {
     EXPECT_FALSE(FromJson("[1", record));
     EXPECT_FALSE(FromJson(std::string(100'000, '[') + std::string(100'000, ']'), record));
     ASSERT_TRUE(FromJson(kText, record));
-    EXPECT_EQ(ToJson(record), R"({"gems":5,"cash":3.4028235e+38,"claimed":[1,2147483647]})");
+    EXPECT_EQ(ToJson(record), R"({"gems":5,"cash":3.4028235e+38,"claimed":[1,2147483647],"level":1,"timer":0})");
 
     EXPECT_THAT([] { Data::Parse(R"({"gem": 1})", "a.json").As<Record>(); },
                 ThrowsMessage<DataError>("a.json:1: gem: there is no such field"));
+}
+
+TEST(Fields, ARecordIsHeldToTheRangesOfItsNumbersAndAnAssetMustKeepToThem) {
+    Record record;
+    ASSERT_TRUE(FromJson(R"({"level": 1e308, "timer": 3.4e38})", record));
+    EXPECT_EQ(record.level, 5);
+    EXPECT_EQ(record.timer, 60);
+    ASSERT_TRUE(FromJson(R"({"level": -2147483648, "timer": -3})", record));
+    EXPECT_EQ(record.level, 1);
+    EXPECT_EQ(record.timer, 0);
+
+    EXPECT_EQ(Data::Parse(R"({"level": 5, "timer": 60})", "a.json").As<Record>().level, 5);
+    EXPECT_THAT([] { Data::Parse(R"({"level": 6})", "a.json").As<Record>(); },
+                ThrowsMessage<DataError>("a.json: level: expected a number from 1 to 5"));
 }
 
 }  // namespace

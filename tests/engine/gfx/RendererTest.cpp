@@ -1,9 +1,12 @@
 #include "engine/gfx/Renderer.h"
 
+#include <string_view>
+
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Lighting.h"
 #include "engine/gfx/ModelView.h"
 #include "engine/window/Window.h"
@@ -12,11 +15,31 @@
 namespace velliora {
 namespace {
 
+/// Rows of crates on a lawn, and one that is carried, seen by the camera "Eye".
+constexpr std::string_view kCrateYard = R"({"children": [
+        {"name": "Eye", "turn": [40, 45, 0], "Camera": {"orthographicSize": 6}},
+        {"use": "Kit/Prop", "model": "Kit/Lawn"},
+        {"repeat": 25, "use": "Kit/Prop", "name": "Crate${i}", "model": "Kit/Crate",
+         "at": ["=i % 5 * 3 - 6", 0, "=floor(i / 5) * 3 - 6"]},
+        {"at": [0.6, 0, 0.3], "ModelView": {"model": "Kit/Crate", "moving": true}}]})";
+
 class RendererTest : public EngineTest {
 protected:
     glm::ivec3 Middle() {
         const Bitmap picture = renderer.Screenshot();
         return picture.At(picture.size.x / 2, picture.size.y / 2);
+    }
+
+    /// How many pixels of the window's next frame differ clearly from a frame drawn from scratch. Edges may be smoothed
+    /// or not, but nothing may be missing or misplaced.
+    int WrongPixels() {
+        const Bitmap kept = renderer.Snapshot();
+        const Bitmap fresh = Renderer().Snapshot();
+        int wrong = 0;
+        for (std::size_t i = 0; i < kept.pixels.size(); ++i) {
+            wrong += std::abs(kept.pixels[i].r - fresh.pixels[i].r) > 70;
+        }
+        return wrong;
     }
 
 #ifdef __SANITIZE_ADDRESS__
@@ -54,22 +77,7 @@ TEST_F(RendererTest, ShowsTheSceneAsItChanges) {
 }
 
 TEST_F(RendererTest, TheWindowKeepsUpWithPansHighlightsAndChanges) {
-    Node* scene = Build(R"({"children": [
-        {"name": "Eye", "turn": [40, 45, 0], "Camera": {"orthographicSize": 6}},
-        {"use": "Kit/Prop", "model": "Kit/Lawn"},
-        {"repeat": 25, "use": "Kit/Prop", "name": "Crate${i}", "model": "Kit/Crate",
-         "at": ["=i % 5 * 3 - 6", 0, "=floor(i / 5) * 3 - 6"]},
-        {"at": [0.6, 0, 0.3], "ModelView": {"model": "Kit/Crate", "moving": true}}]})");
-    // Edges may be smoothed or not, but nothing may be missing or misplaced.
-    const auto wrongPixels = [this] {
-        const Bitmap kept = renderer.Snapshot();
-        const Bitmap fresh = Renderer().Snapshot();
-        int wrong = 0;
-        for (std::size_t i = 0; i < kept.pixels.size(); ++i) {
-            wrong += std::abs(kept.pixels[i].r - fresh.pixels[i].r) > 70;
-        }
-        return wrong;
-    };
+    Node* scene = Build(kCrateYard);
     constexpr int kEdgePixels = 300;
     renderer.Draw();
 
@@ -78,15 +86,40 @@ TEST_F(RendererTest, TheWindowKeepsUpWithPansHighlightsAndChanges) {
         eye.SetPosition(eye.Position() + move);
         renderer.Draw();
     }
-    EXPECT_LT(wrongPixels(), kEdgePixels);
+    EXPECT_LT(WrongPixels(), kEdgePixels);
 
     scene->Find("Crate11")->Get<ModelView>()->emission = 0.6f;
-    EXPECT_LT(wrongPixels(), kEdgePixels);
+    EXPECT_LT(WrongPixels(), kEdgePixels);
 
     scene->Find("Crate12")->SetActive(false);
     renderer.Screenshot();  // waits for the shadow to be baked away
     for (int frame = 0; frame < 20; ++frame) renderer.Draw();
-    EXPECT_LT(wrongPixels(), kEdgePixels);
+    EXPECT_LT(WrongPixels(), kEdgePixels);
+}
+
+TEST_F(RendererTest, APinchStretchesThePictureAndComesToRestOnTheOneDrawnFromScratch) {
+    Node* scene = Build(kCrateYard);
+    Node& eye = *scene->Find("Eye");
+    Camera& lens = *eye.Get<Camera>();
+    constexpr int kFramesToRest = 40;  // for the bands that draw the picture anew, then for those that smooth it
+    constexpr int kBlurredPixels = 2000;
+    const auto rested = [](Renderer& drawer) {
+        for (int frame = 0; frame < kFramesToRest; ++frame) drawer.Draw();
+        return drawer.Snapshot();
+    };
+    rested(renderer);
+
+    // Out a little at a time, out by much at once, and in past where it started, drifting sideways; a pause on the way
+    // lets the fingers rest. A stretched picture is blurred at its edges.
+    for (const float size : {6.1f, 6.3f, 6.6f, 7.0f, 7.4f, 7.4f, 7.5f, 11.0f, 9.0f, 7.0f, 5.5f, 4.2f, 3.5f, 3.4f}) {
+        lens.orthographicSize = size;
+        eye.SetPosition(eye.Position() + Vec3(0.05f, 0, 0.02f));
+        EXPECT_LT(WrongPixels(), kBlurredPixels) << size;
+    }
+
+    const Bitmap afterPinch = rested(renderer);
+    Renderer fresh;
+    EXPECT_TRUE(afterPinch.pixels == rested(fresh).pixels);
 }
 
 TEST_F(RendererTest, ANewSceneShowsEverySpriteFromItsFirstSeenFrame) {

@@ -73,6 +73,29 @@ TEST_F(PointerTest, AButtonMayDestroyItsOwnRow) {
     EXPECT_EQ(clicks, "row0 row1 ");
 }
 
+TEST_F(PointerTest, TheSecondTapOfADoubleTapMissesAButtonThatTheFirstPutInItsPlace) {
+    Show(R"({"name": "free", "Rect": {"size": 200}, "Button": {}},
+            {"name": "paid", "Rect": {"size": 200}, "Button": {}})");
+    Listen();
+    Node* free = canvas->Find("free");
+    Node* paid = canvas->Find("paid");
+    paid->SetActive(false);
+    free->Get<Button>()->clicked.Connect(free, [free, paid] {
+        free->SetActive(false);
+        paid->SetActive(true);
+    });
+    const Vec2 spot = Middle("free");
+    hand.Tap(spot);
+    hand.Tap(spot);
+    EXPECT_EQ(clicks, "free ");
+
+    Frames(20);  // A third of a second: the next tap is a tap of its own.
+    hand.Tap(spot);
+    // One that stays on screen takes every tap, however quick.
+    hand.Tap(spot);
+    EXPECT_EQ(clicks, "free paid paid ");
+}
+
 TEST_F(PointerTest, AScrollViewClipsCoastsAndSpringsBack) {
     ShowList();
     const Rect& content = The("content");

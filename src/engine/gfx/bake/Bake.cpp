@@ -17,6 +17,8 @@ constexpr float kSunInShadow = 0.35f;
 constexpr float kDarkestSolid = 0.6f;
 constexpr float kDarkestGround = 0.36f;
 constexpr float kLandSpan = 8;  // a longer ground triangle is a lawn or a road, which floors lie on
+constexpr int kIndicesInARun =
+    3 * 48;  // a larger placement is culled in parts, for the thin strips of a pan or a pinch
 
 Pixel Pack(Vec4 value) {
     return glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f;
@@ -101,7 +103,7 @@ BakedMesh Merge(const Draft& draft) {
         mesh.bounds.Include(vertex.position);
     }
     for (const auto& [corners, owner] : draft.triangles) {
-        if (mesh.runs.empty() || mesh.runs.back().owner != owner) {
+        if (mesh.runs.empty() || mesh.runs.back().owner != owner || mesh.runs.back().indexCount >= kIndicesInARun) {
             mesh.runs.push_back({owner, static_cast<int>(mesh.indices.size()), 0});
         }
         mesh.indices.insert(mesh.indices.end(), corners.begin(), corners.end());

@@ -56,16 +56,21 @@ void Framebuffer::Clear(glm::vec4 fill, const Region& region) const {
 }
 
 void Framebuffer::CopyTo(const Framebuffer& target, const Region& region) const {
-    Blit(target.framebuffer.Name(), region, {0, 0}, GL_COLOR_BUFFER_BIT);
+    Blit(target.framebuffer.Name(), region, region, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Framebuffer::CopyWithDepthTo(const Framebuffer& target, glm::ivec2 shift) const {
-    Blit(target.framebuffer.Name(), Whole().Within(Whole().Moved(-shift)), shift,
-         GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const Region from = Whole().Within(Whole().Moved(-shift));
+    Blit(target.framebuffer.Name(), from, from.Moved(shift), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+void Framebuffer::CopyScaledWithDepthTo(const Framebuffer& target, const Region& to) const {
+    Blit(target.framebuffer.Name(), Whole(), to, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    Blit(target.framebuffer.Name(), Whole(), to, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 void Framebuffer::CopyToWindow() const {
-    Blit(0, Whole(), {0, 0}, GL_COLOR_BUFFER_BIT);
+    Blit(0, Whole(), Whole(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Bitmap Framebuffer::Read() const {
@@ -78,13 +83,12 @@ Bitmap Framebuffer::Read() const {
     return bitmap;
 }
 
-void Framebuffer::Blit(unsigned target, const Region& from, glm::ivec2 shift, unsigned buffers) const {
-    const Region to = from.Moved(shift);
+void Framebuffer::Blit(unsigned target, const Region& from, const Region& to, unsigned buffers, unsigned filter) const {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     glBlitFramebuffer(from.min.x, from.min.y, from.max.x, from.max.y, to.min.x, to.min.y, to.max.x, to.max.y, buffers,
-                      GL_NEAREST);
+                      filter);
 }
 
 }  // namespace velliora::gl

@@ -33,6 +33,9 @@ public:
     void CopyTo(const Framebuffer& target, const Region& region) const;
     /// Copies colour and depth, moved by `shift`, to a target of the same size.
     void CopyWithDepthTo(const Framebuffer& target, glm::ivec2 shift = {0, 0}) const;
+    /// Copies colour and depth, stretched or shrunk to fill `to`, which may reach beyond the target. Colours are
+    /// blended between neighbours; depths are taken from the nearest pixel.
+    void CopyScaledWithDepthTo(const Framebuffer& target, const Region& to) const;
     void CopyToWindow() const;
     Bitmap Read() const;
 
@@ -40,7 +43,7 @@ public:
     Region Whole() const { return {{0, 0}, size}; }
 
 private:
-    void Blit(unsigned target, const Region& from, glm::ivec2 shift, unsigned buffers) const;
+    void Blit(unsigned target, const Region& from, const Region& to, unsigned buffers, unsigned filter) const;
 
     Handle framebuffer, colour, depth;
     glm::ivec2 size;

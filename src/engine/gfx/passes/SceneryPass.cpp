@@ -7,7 +7,7 @@ namespace velliora {
 namespace {
 
 constexpr Pixel kOpenGarden{207, 184, 0, 255};  // the light of ground that nothing stands on
-constexpr int kIndicesWorthADraw = 1200;        // fewer that are out of sight are not worth stepping over
+constexpr int kIndicesWorthADraw = 400;         // fewer that are out of sight are not worth stepping over
 
 using Type = gl::Attribute::Type;
 constexpr gl::Attribute kLayout[] = {
@@ -78,14 +78,17 @@ void SceneryPass::Store(BakedScenery bake) {
     }
 }
 
-void SceneryPass::Draw(const Frame& frame, const Mat4& window, const Scenery& scenery, gl::DrawCount& count) const {
+void SceneryPass::Draw(const Frame& frame, const Mat4& view, const Mat4& window, const Scenery& scenery,
+                       gl::DrawCount& count) const {
     if (!land) return;
     gl::SetMode(gl::Mode::Solid);
     UseLit(solid, frame);
+    solid.Set("view", view);
     for (const auto& [place, tile] : tiles) DrawChunk(tile.solids, window, solid, scenery, count);
 
     // The ground costs most for each pixel, so it is drawn last, where nothing covers it.
     UseLit(ground, frame);
+    ground.Set("view", view);
     ground.Set("gridSide", Tiles::kGridSide);
     groundLight->Bind();
     for (const auto& [place, tile] : tiles) DrawChunk(tile.floors, window, ground, scenery, count);

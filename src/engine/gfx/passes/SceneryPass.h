@@ -19,7 +19,9 @@ public:
     void Clear();
     void Store(BakedScenery bake);
     /// Leaves out what cannot show through `window`: the view's matrix, or a part of it.
-    void Draw(const Frame& frame, const Mat4& window, const Scenery& scenery, gl::DrawCount& count) const;
+    /// Draws as seen through `view`, only what may show through `window`, a part of it.
+    void Draw(const Frame& frame, const Mat4& view, const Mat4& window, const Scenery& scenery,
+              gl::DrawCount& count) const;
 
 private:
     struct Chunk {
