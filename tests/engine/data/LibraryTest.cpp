@@ -153,7 +153,7 @@ TEST(Fields, ARecordIsHeldToTheRangesOfItsNumbersAndAnAssetMustKeepToThem) {
 
     EXPECT_EQ(Data::Parse(R"({"level": 5, "timer": 60})", "a.json").As<Record>().level, 5);
     EXPECT_THAT([] { Data::Parse(R"({"level": 6})", "a.json").As<Record>(); },
-                ThrowsMessage<DataError>("a.json: level: expected a number from 1 to 5"));
+                ThrowsMessage<DataError>("a.json:1: level: expected a number from 1 to 5"));
 }
 
 }  // namespace
