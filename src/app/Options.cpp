@@ -1,11 +1,13 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 
 #include "engine/core/Format.h"
+#include "foundation/profile/WorldID.h"
 
 namespace velliora {
 namespace {
@@ -42,6 +44,22 @@ void ReadSize(const std::string& text, Options& options) {
     options.height = side(1);
 }
 
+// A folder that the system could not make would be reported later as one that cannot be written.
+std::string CheckDataFolder(const std::string& folder) {
+    if (folder.empty()) return "must name a folder; leave it out to use " + UserDataFolder();
+    const std::string whole = std::filesystem::absolute(folder).lexically_normal();
+    if (whole.size() >= PATH_MAX) {
+        return fmt::format("the name is too long: {} characters, at most {}", whole.size(), PATH_MAX - 1);
+    }
+    for (const auto& step : std::filesystem::path(whole)) {
+        if (step.native().size() > NAME_MAX) {
+            return fmt::format("the name is too long: a folder's name has {} characters, at most {}",
+                               step.native().size(), NAME_MAX);
+        }
+    }
+    return "";
+}
+
 void AddDriverOptions(CLI::App& app, Options& options) {
     app.add_option("--seed", options.seed, "Seed of the random draws");
     const auto readNow = [&options](const std::string& text) {
@@ -50,6 +68,43 @@ void AddDriverOptions(CLI::App& app, Options& options) {
     };
     app.add_option_function<std::string>("--now", readNow, "The wall clock at the start");
     app.add_option("script", options.script, "File of commands (default: standard input)")->check(CLI::ExistingFile);
+}
+
+Options Defaults(Program program) {
+    Options options;
+    options.dataFolder = UserDataFolder();
+    if (program == Program::Game) {
+        options.seed = std::random_device()();
+        options.language = SystemLanguage();
+    }
+    return options;
+}
+
+void Describe(CLI::App& app, Options& options, Program program) {
+    app.name(program == Program::Game ? "velliora" : "velliora-drive");
+    app.description(program == Program::Game ? "Velliora, an idle restaurant game" : "Velliora, driven by a script");
+    app.failure_message(CLI::FailureMessage::help);
+    app.add_option("--data-dir", options.dataFolder, "Where the save lives")
+        ->capture_default_str()
+        ->check(CheckDataFolder);
+    app.add_option("--scene", options.scene, "Start in this scene (a world only once the save has reached it)")
+        ->check(CLI::IsMember(GameScenes()));
+    app.add_option_function<std::string>(
+        "--size", [&](const std::string& text) { ReadSize(text, options); }, "Screen size in pixels, WxH");
+    static const std::map<std::string, DevicePlatform> kPlatforms{
+        {"android", DevicePlatform::Android}, {"iphone", DevicePlatform::IPhone}, {"desktop", DevicePlatform::Desktop}};
+    app.add_option_function<std::string>(
+           "--platform", [&](const std::string& name) { options.platform = kPlatforms.at(name); },
+           "The device that the game is told it runs on")
+        ->check(CLI::IsMember(kPlatforms));
+    if (program == Program::Driver) AddDriverOptions(app, options);
+}
+
+[[noreturn]] void Exit(Program program, const CLI::ParseError& error) {
+    CLI::App app;
+    Options unused = Defaults(program);
+    Describe(app, unused, program);
+    std::exit(app.exit(error));
 }
 
 }  // namespace
@@ -65,36 +120,31 @@ EngineConfig Options::ToEngineConfig() const {
     };
 }
 
-Options ParseOptions(Program program, int argc, char** argv) {
-    Options options;
-    options.dataFolder = UserDataFolder();
+std::vector<std::string> GameScenes() {
+    std::vector<std::string> scenes{"Boot", "LoadScene"};
+    for (int world = kFirstWorld; world <= kLastWorld; ++world) scenes.push_back(WorldSceneName(world));
+    scenes.insert(scenes.end(), {WorldSceneName(kChristmasWorld), "Minigame", "Debug"});
+    return scenes;
+}
 
-    CLI::App app(program == Program::Game ? "Velliora, an idle restaurant game" : "Velliora, driven by a script");
-    app.failure_message(CLI::FailureMessage::help);
-    app.add_option("--data-dir", options.dataFolder, "Where the save lives")->capture_default_str();
-    app.add_option("--scene", options.scene, "Start in this scene, such as Minigame");
-    app.add_option_function<std::string>(
-        "--size", [&](const std::string& text) { ReadSize(text, options); }, "Screen size in pixels, WxH");
-    const std::map<std::string, DevicePlatform> platforms{
-        {"android", DevicePlatform::Android}, {"iphone", DevicePlatform::IPhone}, {"desktop", DevicePlatform::Desktop}};
-    app.add_option_function<std::string>(
-           "--platform", [&](const std::string& name) { options.platform = platforms.at(name); },
-           "The device that the game is told it runs on")
-        ->check(CLI::IsMember(platforms));
-
-    if (program == Program::Driver) {
-        AddDriverOptions(app, options);
-    } else {
-        options.seed = std::random_device()();
-        options.language = SystemLanguage();
-    }
-
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        std::exit(app.exit(error));
-    }
+Options ReadOptions(Program program, int argc, char** argv) {
+    Options options = Defaults(program);
+    CLI::App app;
+    Describe(app, options, program);
+    app.parse(argc, argv);
     return options;
+}
+
+Options ParseOptions(Program program, int argc, char** argv) {
+    try {
+        return ReadOptions(program, argc, argv);
+    } catch (const CLI::ParseError& error) {
+        Exit(program, error);
+    }
+}
+
+void RefuseOptions(Program program, const std::string& reason) {
+    Exit(program, CLI::ValidationError(reason));
 }
 
 std::string FindAssetsFolder() {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -10,7 +12,7 @@ namespace velliora {
 
 /// What the command line asks for.
 struct Options {
-    std::string dataFolder;  ///< Empty: nothing is kept.
+    std::string dataFolder;  ///< Empty: nothing is kept, which only a test asks for; the command line must name one.
     std::string scene;       ///< Empty: the usual start.
     int width = 540;
     int height = 960;
@@ -27,8 +29,19 @@ struct Options {
 
 enum class Program { Game, Driver };
 
-/// Reads the command line. Prints the usage and exits if it is wrong or asks for help.
+/// An option that the command line could hold but this save cannot follow, such as a world not reached yet.
+struct OptionError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The scenes that the game can start in.
+std::vector<std::string> GameScenes();
+/// Reads the command line. Throws `CLI::ParseError` if it is wrong or asks for help.
+Options ReadOptions(Program program, int argc, char** argv);
+/// The same, but prints the usage and exits if it is wrong or asks for help.
 Options ParseOptions(Program program, int argc, char** argv);
+/// Prints the reason and the usage, and exits as for a wrong option.
+[[noreturn]] void RefuseOptions(Program program, const std::string& reason);
 /// The assets beside the running program, or where they were installed.
 std::string FindAssetsFolder();
 

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
         RunInWindow(game.engine, window, "AppIcon");
         game.engine.Quit();
         return 0;
+    } catch (const OptionError& error) {
+        RefuseOptions(Program::Game, error.what());
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return 1;

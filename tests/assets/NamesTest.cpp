@@ -3,6 +3,7 @@
 #include <regex>
 #include <set>
 
+#include "assets/AssetCheck.h"
 #include "engine/animation/Controllers.h"
 #include "engine/data/Assets.h"
 #include "engine/gfx/ModelView.h"
@@ -27,30 +28,11 @@ namespace {
 
 constexpr int kLevels = 5;
 
-using Visitor = std::function<void(const std::string& key, const Data& text)>;
-
-/// Visits every text with the key that it stands under, alone or in a list.
-void ForEachText(const Data& value, const Visitor& visit, const std::string& key = "") {
-    if (value.IsString()) {
-        visit(key, value);
-    } else if (value.IsList()) {
-        for (const Data& item : value.Items()) ForEachText(item, visit, key);
-    } else if (value.IsObject()) {
-        for (const auto& [name, member] : value.Members()) ForEachText(member, visit, name);
-    }
-}
-
 bool IsSpriteKey(const std::string& key) {
     static const std::set<std::string> kOthers{"avatar",    "background", "emoji_angry",   "emoji_funny", "emoji_sad",
                                                "badges",    "bg",         "bgDeselect",    "bgSelect",    "cashIcon",
                                                "eventIcon", "gemIcon",    "restaurantIcon"};
     return key.starts_with("spr") || key.starts_with("Spr") || kOthers.contains(key);
-}
-
-bool IsTemplateKey(const std::string& key) {
-    static const std::set<std::string> kOthers{"template", "modelStaff", "moneyCube", "objMergeEffect",
-                                               "researchFoodWrap"};
-    return key.ends_with("Template") || key.ends_with("Pref") || kOthers.contains(key);
 }
 
 void ExpectNamesExist(const Data& description) {
@@ -67,22 +49,6 @@ void ExpectNamesExist(const Data& description) {
         }
         if (!exists) ADD_FAILURE() << text.Where() << ": there is no " << name;
     });
-}
-
-/// Scenes, panels and whatever else is made by itself. The rest are pieces, which are built as part of these.
-std::vector<std::string> WholeTemplates() {
-    const Library& templates = Assets::Templates();
-    std::set<std::string> pieces, madeAlone;
-    for (const std::string& name : templates.Names()) {
-        ForEachText(templates.Definition(name), [&](const std::string& key, const Data& text) {
-            if (key == "use") pieces.insert(text.AsString());
-            if (key != "use" && text.AsString() == "!") pieces.insert(name);
-            if (IsTemplateKey(key) && key != "template") madeAlone.insert(text.AsString());
-        });
-    }
-    std::vector<std::string> names = templates.Names();
-    std::erase_if(names, [&](const std::string& name) { return pieces.contains(name) && !madeAlone.contains(name); });
-    return names;
 }
 
 template <class... Types>

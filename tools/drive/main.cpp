@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
         driver.RunScript(options.script.empty() ? std::cin : file, std::cout);
         driver.game.engine.Quit();
         return 0;
+    } catch (const OptionError& error) {
+        RefuseOptions(Program::Driver, error.what());
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return 1;

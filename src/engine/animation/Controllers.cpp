@@ -119,6 +119,11 @@ Clip ReadClip(Controller& controller, const Data& data) {
 
 Controllers::Controllers() : library(Assets::ReadLibrary({"animation"})) {}
 
+void Controllers::Reread() {
+    Get().library = Assets::ReadLibrary({"animation"});
+    Get().cache.clear();
+}
+
 std::shared_ptr<const Controller> Controllers::Load(const std::string& name) {
     std::shared_ptr<const Controller>& cached = Get().cache[name];
     if (cached) return cached;

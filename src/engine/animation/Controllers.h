@@ -17,6 +17,8 @@ public:
 
     static std::shared_ptr<const Controller> Load(const std::string& name);
     static Library& Definitions() { return Get().library; }
+    /// Reads the files anew and forgets what was loaded.
+    static void Reread();
 
 private:
     Library library;

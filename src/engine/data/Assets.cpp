@@ -11,6 +11,11 @@
 namespace velliora {
 
 Assets::Assets(std::string root) : root(std::move(root)) {
+    ReadAll();
+}
+
+void Assets::ReadAll() {
+    palette.clear();
     for (const auto& [name, value] : Read("palette.json").Members()) {
         const auto color = FindColor(value.AsString());
         if (!color) value.Fail("is not a colour");
@@ -28,7 +33,27 @@ bool Assets::Exists(std::string_view path) {
     return std::filesystem::exists(FullPath(path));
 }
 
+void Assets::Substitute(const std::string& path, std::optional<std::string> text) {
+    Assets& self = Get();
+    if (text) {
+        self.substitutes[path] = *std::move(text);
+    } else {
+        self.substitutes.erase(path);
+    }
+    // Only what the file is part of is read again: the check breaks one file at a time, many times over.
+    if (path == "palette.json") {
+        self.ReadAll();
+    } else if (path.starts_with("models/")) {
+        self.models = ReadLibrary({"models"});
+    } else if (path.starts_with("ui/") || path.starts_with("worlds/")) {
+        self.templates = ReadLibrary({"ui", "worlds"});
+    }
+}
+
 std::string Assets::ReadText(std::string_view path) {
+    if (const auto substitute = Get().substitutes.find(path); substitute != Get().substitutes.end()) {
+        return substitute->second;
+    }
     std::ifstream file(FullPath(path), std::ios::binary);
     if (!file) throw DataError(FullPath(path) + ": cannot be read");
     std::ostringstream text;

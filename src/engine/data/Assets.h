@@ -23,6 +23,10 @@ public:
     static Data Read(std::string_view path);
     /// A JSON file with its "let", "each", "repeat" and expressions worked out: `Load("data/cards.json").As<Cards>()`.
     static Data Load(std::string_view path);
+    /// Reads `text` in place of the file at `path` from now on, or the file again for nothing, and reads the palette
+    /// and the libraries anew: for checks that break the assets on purpose, in memory.
+    static void Substitute(const std::string& path, std::optional<std::string> text);
+
     /// The JSON files in a folder and below it, sorted.
     static std::vector<std::string> List(std::string_view folder);
 
@@ -39,7 +43,10 @@ public:
     static std::optional<Color> FindColor(std::string_view text, const Palette& overrides = {});
 
 private:
+    void ReadAll();
+
     std::string root;
+    std::map<std::string, std::string, std::less<>> substitutes;
     Palette palette;
     Library models;
     Library templates;

@@ -13,6 +13,8 @@ namespace velliora {
 
 using Json = nlohmann::ordered_json;
 
+struct WrittenAt;
+
 /// Data that is not what its reader expects. The message names the file, the path inside it and the reason.
 struct DataError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -24,7 +26,9 @@ public:
     /// Null.
     Data() = default;
     Data(Json json, std::string origin);
-    /// Comments are allowed.
+    /// A value worked out from others, such as an expanded template, with where each of its parts was written.
+    Data(Json json, std::string origin, WrittenAt written);
+    /// Comments are allowed. The text is kept, so that a mistake can name its line.
     static Data Parse(std::string_view text, std::string origin);
 
     bool IsNull() const;
@@ -59,16 +63,33 @@ public:
 
     std::string ToJson(int indent = -1) const;
     const Json& Raw() const;
-    /// "ui/shop.json: UI/PanelShop/children/btnClose/Button"
+    /// The value `node` of the same document, which must lie inside it.
+    Data At(const Json& node) const;
+    /// "ui/shop.json:12: UI/PanelShop/btnClose/Button": the file, the line and the path in it. For a value worked out
+    /// from others, where its part was written, followed by ", used by " and where it stands in the whole.
     std::string Where() const;
+    /// The file and the path in it as the document has them, with no line: "ui/shop.json: UI/PanelShop".
+    std::string Path() const;
     [[noreturn]] void Fail(std::string_view reason) const;
+    /// The same for a member whose key is the mistake, told where the key was written even if its value came from
+    /// elsewhere, such as a piece's parameter.
+    [[noreturn]] void FailKey(std::string_view reason) const;
 
 private:
     struct Document;
     Data Child(const Json& child) const;
+    std::string WhereWritten(bool ofKey) const;
 
     std::shared_ptr<const Document> document;
     const Json* value = nullptr;
+};
+
+/// Where a value was written, shaped like the value: `parts` are an object's members or a list's entries, in order.
+struct WrittenAt {
+    Data at;
+    std::vector<WrittenAt> parts;
+    /// For a member whose value was written elsewhere: where its key was.
+    Data key;
 };
 
 }  // namespace velliora

@@ -228,11 +228,21 @@ private:
 
 }  // namespace
 
-const Json* Scope::Find(std::string_view name) const {
+const Scope::Named* Scope::FindNamed(std::string_view name) const {
     for (auto value = values.rbegin(); value != values.rend(); ++value) {
-        if (value->first == name) return &value->second;
+        if (value->name == name) return &*value;
     }
-    return outer ? outer->Find(name) : nullptr;
+    return outer ? outer->FindNamed(name) : nullptr;
+}
+
+const Json* Scope::Find(std::string_view name) const {
+    const Named* named = FindNamed(name);
+    return named ? &named->value : nullptr;
+}
+
+const WrittenAt* Scope::FindWritten(std::string_view name) const {
+    const Named* named = FindNamed(name);
+    return named && named->written ? &*named->written : nullptr;
 }
 
 Json Evaluate(std::string_view expression, const Scope& scope) {

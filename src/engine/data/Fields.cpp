@@ -110,7 +110,7 @@ void FieldReader::FailOutOfRange(std::string_view name, double lowest, double hi
 void FieldReader::Finish() const {
     if (!reading.strict) return;
     for (const auto& [key, member] : data.Raw().get_ref<const Json::object_t&>()) {
-        if (std::ranges::find(taken, key) == taken.end()) data[key].Fail("there is no such field");
+        if (std::ranges::find(taken, key) == taken.end()) data[key].FailKey("there is no such field");
     }
 }
 

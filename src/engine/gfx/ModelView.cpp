@@ -1,5 +1,8 @@
 #include "engine/gfx/ModelView.h"
 
+#include <fmt/format.h>
+
+#include "engine/data/Assets.h"
 #include "engine/scene/Scripting.h"
 
 namespace velliora {
@@ -26,8 +29,14 @@ void ModelView::Bind(FieldReader& field) {
     field("blobShadow", blobShadow);
     field("indoors", indoors);
 
-    for (const auto& [parameter, value] : args) key.args[parameter] = value.ToJson();
     if (!key.name.empty() && !Models::Has(key.name)) field.Source().Fail("there is no model \"" + key.name + "\"");
+    for (const auto& [parameter, value] : args) {
+        // One that the model does not take would be laid over it, and fail there, far from where it is written.
+        if (!key.name.empty() && !Assets::Models().HasParameter(key.name, parameter)) {
+            value.FailKey(fmt::format("\"{}\" takes no \"{}\"", key.name, parameter));
+        }
+        key.args[parameter] = value.ToJson();
+    }
 }
 
 }  // namespace velliora

@@ -1,5 +1,7 @@
 #include "engine/model/Models.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/model/ModelBuilder.h"
@@ -16,7 +18,23 @@ ModelKey& ModelKey::With(const std::string& parameter, std::string_view text) {
     return *this;
 }
 
-Models::Models() : worldPalettes(Assets::Load("world_palettes.json")) {}
+namespace {
+
+/// A world recolours only names of palette.json, each with a colour: a name that is misspelt would recolour nothing.
+Data ReadWorldPalettes() {
+    Data palettes = Assets::Load("world_palettes.json");
+    for (const auto& [world, colors] : palettes.Members()) {
+        for (const auto& [name, text] : colors.Members()) {
+            if (!Assets::FindColor(name)) text.Fail("recolours no colour of palette.json");
+            if (!Assets::FindColor(text.AsString())) text.Fail(fmt::format("\"{}\" is no colour", text.AsString()));
+        }
+    }
+    return palettes;
+}
+
+}  // namespace
+
+Models::Models() : worldPalettes(ReadWorldPalettes()) {}
 
 std::shared_ptr<const Model> Models::Load(const ModelKey& key) {
     return Load(key, Get().currentPalette);
@@ -55,6 +73,12 @@ Model Models::BuildIn(const ModelKey& key, std::string_view paletteName) const {
     const std::string& name = Has(localName) ? localName : key.name;
     const Data definition = Assets::Models().Expand(name, Data(std::move(arguments), "arguments of " + name));
     return BuildModel(definition, palette, key.detail);
+}
+
+void Models::Reread() {
+    Get().worldPalettes = ReadWorldPalettes();
+    const std::scoped_lock lock(Get().cacheLock);
+    Get().cache.clear();
 }
 
 bool Models::Has(std::string_view name) {

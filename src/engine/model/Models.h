@@ -38,6 +38,8 @@ public:
     /// The same without the cache, for a model that is used once.
     static Model Build(const ModelKey& key);
     static bool Has(std::string_view name);
+    /// Reads the world palettes anew and forgets the models built.
+    static void Reread();
 
     /// Frees the models of other palettes that nothing shows any more.
     static void DropUnused(std::string_view keptPalette);

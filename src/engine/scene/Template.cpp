@@ -32,7 +32,7 @@ void ReadProperty(Node& node, std::string_view key, const Data& value) {
     } else if (key == "scale") {
         node.SetScale(value.IsList() && value.Size() == 2 ? Vec3(value.As<Vec2>(), 1) : value.As<Vec3>());
     } else if (key != "children") {
-        value.Fail("is neither a node's property, a piece's parameter nor a known behaviour");
+        value.FailKey("is neither a node's property, a piece's parameter nor a known behaviour");
     }
 }
 

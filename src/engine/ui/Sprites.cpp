@@ -149,6 +149,12 @@ std::string Sprites::OfModel(const ModelKey& key) {
     return name;
 }
 
+void Sprites::Reread() {
+    Get().table = Assets::ReadLibrary({"sprites"});
+    Get().boxes.clear();
+    Get().showsModel.clear();
+}
+
 bool Sprites::Has(std::string_view name) {
     return IsWhole(Get().table, Resolve(Get().table, name, 0), 0);
 }

@@ -26,6 +26,8 @@ public:
 
     /// Whether the name, and every name that it is made of, stands for something.
     static bool Has(std::string_view name);
+    /// Reads the files anew and forgets what was worked out.
+    static void Reread();
     /// The entries of the tables.
     static std::vector<std::string> Names();
     /// Whether its picture holds a model in the current world's colours, and so changes with the palette.

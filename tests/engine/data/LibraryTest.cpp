@@ -36,12 +36,82 @@ TEST(Library, WorksOutTheLanguage) {
 
 TEST(Library, AMistakeNamesItsFilePathAndReason) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"a": [0, {"b": "=hieght"}]})", R"(kit.json: It/a/1/b: there is no value "hieght")"},
-        {R"({"a": {"use": "Lamp"}})", R"(kit.json: Lamp, used by kit.json: It/a: "colour" must be given)"},
+        {R"({"a": [0, {"b": "=hieght"}]})", R"(kit.json:4: It/a/1/b: there is no value "hieght")"},
+        {R"({"a": {"use": "Lamp"}})", R"(kit.json:2: Lamp, used by kit.json:4: It/a: "colour" must be given)"},
         {R"({"use": "Lump"})", R"(there is nothing named "Lump")"},
         {R"({"use": "It"})", "uses itself"},
     };
     for (const auto& it : cases) EXPECT_THAT([&] { Expand(it.first); }, ThrowsMessage<DataError>(HasSubstr(it.second)));
+}
+
+struct Look {
+    std::string name;
+    std::string colour;
+    bool lit = false;
+
+    void Fields(auto& field) {
+        field("name", name);
+        field("colour", colour);
+        field("lit", lit);
+    }
+};
+
+struct Room {
+    std::vector<Look> looks;
+    std::vector<Look> children;
+
+    void Fields(auto& field) {
+        field("looks", looks);
+        field("children", children);
+    }
+};
+
+// A mistake is told where it is written, which for a piece is not the file that uses it.
+TEST(Library, AMistakeAfterExpansionNamesTheLineWhereItIsWritten) {
+    const auto read = [](std::string_view piece, std::string_view room) {
+        Library library;
+        library.Add(Data::Parse(piece, "pieces.json"));
+        library.Add(Data::Parse(room, "room.json"));
+        library.Expand("Room").As<Room>();
+    };
+    constexpr std::string_view kPiece = R"({
+        "Lamp": {"params": {"colour": "red"},
+                 "looks": [{"colour": "$colour",
+                            "lit": true}]}
+    })";
+    constexpr std::string_view kRoom = R"({"Room": {
+        "use": "Lamp",
+        "looks": [{"colour": "teal"}]
+    }})";
+    const std::tuple<std::string_view, std::string_view, const char*> cases[] = {
+        {R"({"Lamp": {"looks": [{"colour": "red",
+                                 "lt": true}]}})",
+         R"({"Room": {"use": "Lamp"}})",
+         "pieces.json:2: Lamp/looks/0/lt, used by room.json: Room/looks/0/lt: there is no such field"},
+        {kPiece, kRoom, ""},
+        {R"({"Lamp": {"params": {"lit": true},
+                 "looks": [{"colour": "red",
+                            "lt": "$lit"}]}})",
+         R"({"Room": {"use": "Lamp"}})",
+         "pieces.json:3: Lamp/looks/0/lt, used by room.json: Room/looks/0/lt: there is no such field"},
+        {kPiece, R"({"Room": {"use": "Lamp",
+                  "colour": 5}})",
+         "room.json:2: Room/colour: expected a text"},
+        {kPiece, R"({"Room": {"use": "Lamp",
+                  "looks": [{"colour": "teal"}, {"lit": "yes"}]}})",
+         "room.json:2: Room/looks/1/lit: expected true or false"},
+        {R"({"Lamp": {"children": [{"name": "Base", "colour": "red"}]}})",
+         R"({"Room": {"use": "Lamp",
+                  "into": {"Base": {"colr": 1}}}})",
+         "room.json:2: Room/into/Base/colr: there is no such field"},
+    };
+    for (const auto& [piece, room, message] : cases) {
+        if (*message == '\0') {
+            EXPECT_NO_THROW(read(piece, room));
+        } else {
+            EXPECT_THAT([&] { read(piece, room); }, ThrowsMessage<DataError>(message));
+        }
+    }
 }
 
 struct Record {
@@ -69,7 +139,7 @@ TEST(Fields, RecordsAreLenientAndAssetsStrict) {
     EXPECT_EQ(ToJson(record), R"({"gems":5,"cash":3.4028235e+38,"claimed":[1,2147483647],"level":1,"timer":0})");
 
     EXPECT_THAT([] { Data::Parse(R"({"gem": 1})", "a.json").As<Record>(); },
-                ThrowsMessage<DataError>("a.json: gem: there is no such field"));
+                ThrowsMessage<DataError>("a.json:1: gem: there is no such field"));
 }
 
 TEST(Fields, ARecordIsHeldToTheRangesOfItsNumbersAndAnAssetMustKeepToThem) {
@@ -83,7 +153,7 @@ TEST(Fields, ARecordIsHeldToTheRangesOfItsNumbersAndAnAssetMustKeepToThem) {
 
     EXPECT_EQ(Data::Parse(R"({"level": 5, "timer": 60})", "a.json").As<Record>().level, 5);
     EXPECT_THAT([] { Data::Parse(R"({"level": 6})", "a.json").As<Record>(); },
-                ThrowsMessage<DataError>("a.json: level: expected a number from 1 to 5"));
+                ThrowsMessage<DataError>("a.json:1: level: expected a number from 1 to 5"));
 }
 
 }  // namespace

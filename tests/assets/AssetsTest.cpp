@@ -1,0 +1,182 @@
+// Every asset is read at once as the game reads it, and a mistake anywhere is told where it is written.
+
+#include <fmt/format.h>
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+
+#include "assets/AssetCheck.h"
+#include "engine/data/Assets.h"
+#include "support/GameTest.h"
+
+namespace velliora {
+namespace {
+
+constexpr std::size_t kMistakesInEachFolder = 12;
+
+enum class Mistake { Misspelt, WronglyTyped };
+
+/// A field of one file, and what is done to it.
+struct Site {
+    std::string file;
+    Json::json_pointer object;
+    std::string key;
+    Mistake mistake;
+};
+
+// Read only by the objects that a launch makes first, so that a mistake there stops every launch of the tests.
+const std::set<std::string> kReadAtLaunch{"data/ads.json", "data/sounds.json", "data/store.json"};
+
+/// Keys that give names, which a misspelling takes away from where they are used.
+bool GivesNames(const Site& site) {
+    static const std::set<std::string> kDirectives{"params", "let", "each", "repeat", "as", "if", "use", "into"};
+    return site.mistake == Mistake::Misspelt && kDirectives.contains(site.key);
+}
+
+bool IsLibrary(const std::string& folder) {
+    return folder != "data" && folder != "text" && folder != "";
+}
+
+/// Each member of an object is a field, except the names that a definition gives: of the definitions themselves, of its
+/// parameters and of its named values.
+void FindSites(const Json& value, const Json::json_pointer& at, bool isField, const std::string& file,
+               std::vector<Site>& sites) {
+    if (value.is_array()) {
+        for (std::size_t index = 0; index < value.size(); ++index)
+            FindSites(value[index], at / index, true, file, sites);
+    }
+    if (!value.is_object()) return;
+    for (const auto& [key, member] : value.items()) {
+        // The names of colours are not fields: one that is misspelt is missed where it is used.
+        const bool isColourName = file == "palette.json" && at.empty();
+        if (isField) {
+            const bool isScalar = member.is_string() || member.is_number() || member.is_boolean();
+            const bool isWronglyTyped = isScalar && (isColourName || sites.size() % 2);
+            sites.push_back({file, at, key, isWronglyTyped ? Mistake::WronglyTyped : Mistake::Misspelt});
+        }
+        FindSites(member, at / key, key != "params" && key != "let", file, sites);
+    }
+}
+
+/// The file with the mistake made, written out a member to a line; empty where it cannot be made.
+std::string Break(const Json& file, const Site& site, std::string& wrongKey) {
+    Json broken = file;
+    Json& object = broken[site.object];
+    wrongKey = site.key;
+    if (site.mistake == Mistake::WronglyTyped) {
+        Json& value = object[site.key];
+        value = value.is_string() ? Json::object() : value.is_number() ? Json("seven") : Json("yes");
+    } else {
+        wrongKey += "x";
+        if (object.contains(wrongKey)) return "";
+        Json renamed = Json::object();
+        for (auto& [key, member] : object.items()) renamed[key == site.key ? wrongKey : key] = std::move(member);
+        object = std::move(renamed);
+    }
+    return broken.dump(2);
+}
+
+std::vector<std::string> StepsOf(const Json::json_pointer& pointer) {
+    std::vector<std::string> steps;
+    for (Json::json_pointer at = pointer; !at.empty(); at = at.parent_pointer()) steps.insert(steps.begin(), at.back());
+    return steps;
+}
+
+/// The name of the definition that holds the field.
+std::string FirstStep(const Json::json_pointer& pointer) {
+    return StepsOf(pointer).front();
+}
+
+Data Follow(Data data, const Json::json_pointer& pointer) {
+    for (const std::string& step : StepsOf(pointer)) data = data.IsList() ? data[std::stoi(step)] : data[step];
+    return data;
+}
+
+struct Tally {
+    int tried = 0;
+    int caught = 0;
+    int atField = 0;
+    int atObject = 0;
+    int inDefinition = 0;
+    std::map<Mistake, std::string> examples;
+};
+
+class AssetsTest : public GameTest {
+protected:
+    void SetUp() override { Launch(kNoWorld); }
+};
+
+TEST_F(AssetsTest, EveryFileReadsAsTheGameReadsIt) {
+    EXPECT_NO_THROW(AssetCheck());
+}
+
+// Each folder in turn gets misspelt and wrongly typed fields, in memory, one at a time. Each must fail the check with
+// the file, the line and the path where the mistake is written.
+TEST_F(AssetsTest, AMistakeAnywhereIsCaughtWhereItIsWritten) {
+    const AssetCheck check;
+    std::map<std::string, Tally> tallies;
+    for (const std::string folder : {"animation", "data", "models", "sprites", "text", "ui", "worlds", ""}) {
+        std::vector<std::string> files =
+            folder.empty() ? std::vector<std::string>{"palette.json", "world_palettes.json"} : Assets::List(folder);
+        std::map<std::string, Json> parsed;
+        std::vector<Site> sites;
+        std::erase_if(files, [](const std::string& file) { return kReadAtLaunch.contains(file); });
+        for (const std::string& file : files) {
+            parsed[file] = Json::parse(Assets::ReadText(file), nullptr, true, true);
+            FindSites(parsed[file], Json::json_pointer(), !IsLibrary(folder), file, sites);
+        }
+        std::shuffle(sites.begin(), sites.end(), std::mt19937(static_cast<unsigned>(std::hash<std::string>()(folder))));
+        Tally& tally = tallies[folder.empty() ? "palettes" : folder];
+        for (const Site& site : sites) {
+            if (static_cast<std::size_t>(tally.tried) == kMistakesInEachFolder) break;
+            std::string wrongKey;
+            const std::string text = Break(parsed[site.file], site, wrongKey);
+            if (text.empty()) continue;
+            const Data written = Data::Parse(text, site.file);
+            const std::string place = Follow(written, site.object / wrongKey).Where();
+            const std::string holder = Follow(written, site.object).Where();
+            const std::string definition = FirstStep(site.object / site.key);
+            const auto tells = [](const std::string& message, const std::string& where) {
+                return message.find(where + ":") != std::string::npos || message.find(where + ",") != std::string::npos;
+            };
+            ++tally.tried;
+            try {
+                Assets::Substitute(site.file, text);
+                check.Recheck(site.file);
+                ADD_FAILURE() << "passed unnoticed: " << place
+                              << (site.mistake == Mistake::Misspelt ? " misspelt" : " wrongly typed");
+            } catch (const DataError& error) {
+                ++tally.caught;
+                const std::string message = error.what();
+                const bool isAtField = tells(message, place);
+                const bool isAtObject = !isAtField && tells(message, holder);
+                // Such as a misspelt argument, which leaves the piece to take its parameter's default.
+                const bool isInDefinition = !isAtField && !isAtObject && message.starts_with(site.file + ":") &&
+                                            (message.find(": " + definition + "/") != std::string::npos ||
+                                             message.find(site.file + ": " + definition) != std::string::npos);
+                tally.atField += isAtField;
+                tally.atObject += isAtObject;
+                tally.inDefinition += isInDefinition;
+                if (isAtField) tally.examples.try_emplace(site.mistake, message);
+                EXPECT_TRUE(isAtField || isAtObject || isInDefinition || GivesNames(site))
+                    << "told elsewhere: " << place << "\n  " << message;
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "not told as a mistake in the data: " << place << "\n  " << error.what();
+            }
+            Assets::Substitute(site.file, std::nullopt);
+            AssetCheck::Reread(site.file);
+        }
+    }
+    for (const auto& [folder, tally] : tallies) {
+        std::cout << fmt::format(
+            "{:<10} {:>3} tried {:>3} caught, {:>3} at the field, {:>3} at its object, {:>3} in its "
+            "definition\n",
+            folder, tally.tried, tally.caught, tally.atField, tally.atObject, tally.inDefinition);
+        for (const auto& [mistake, message] : tally.examples) std::cout << "    " << message.substr(0, 240) << "\n";
+    }
+}
+
+}  // namespace
+}  // namespace velliora
