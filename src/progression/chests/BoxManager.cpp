@@ -66,6 +66,8 @@ void BoxManager::LoadData() {
     Log::Info("BoxManager LoadData");
     LoadRecord(kKey, *this);
     amountOfEachCard.clear();
+    const CustomTimeManager& clock = *ProfileManager::PlayerData().timeManager;
+    latestSeen = std::max(DateTime::Now(), clock.trueDateOff.value_or(DateTime::Min()));
     if (timeBlockFreeChest > 0) {
         timeBlockFreeChest -= static_cast<float>(ProfileManager::PlayerData().timeManager->GetTimeAway());
         IsChangeData = true;
@@ -81,7 +83,10 @@ void BoxManager::Update() {
         timeBlockFreeChest -= Time::Delta();
         IsChangeData = true;
     }
-    const int today = DateTime::Now().DayOfYear();
+    const DateTime now = DateTime::Now();
+    if (now < latestSeen) return;
+    latestSeen = now;
+    const int today = now.DayOfYear();
     if (today == dayReal) return;
     dayReal = today;
     freeChestAvaible = kFreeChestsPerDay;
