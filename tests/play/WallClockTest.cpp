@@ -65,6 +65,7 @@ TEST_P(ClockJump, WhileTheGameIsClosed) {
     const float boostBefore = Player().adBoostManager->remainBoostSeconds;
     const float chestLockBefore = Player().boxManager->timeBlockFreeChest;
     const int freeChestsBefore = Player().boxManager->freeChestAvaible;
+    const int rewardDayBefore = Settings::GetInt("DailyRewardDay");
     const int energyBefore = Player().wareHouseManager->currentEnergy;
     const int contractBefore = Player().GetNegotiationManager().actives.at(0).time;
     Relaunch(seconds);
@@ -80,6 +81,7 @@ TEST_P(ClockJump, WhileTheGameIsClosed) {
     if (!isLater) {
         EXPECT_NEAR(Player().boxManager->timeBlockFreeChest, chestLockBefore, 5);
         EXPECT_EQ(Player().boxManager->freeChestAvaible, freeChestsBefore);
+        EXPECT_EQ(Settings::GetInt("DailyRewardDay"), rewardDayBefore) << "the day's reward was collected";
     }
     EXPECT_GE(Player().wareHouseManager->currentEnergy, energyBefore);
     EXPECT_LE(Player().GetNegotiationManager().actives.at(0).time, contractBefore);
@@ -99,12 +101,14 @@ TEST_P(ClockJump, WhileTheGameRuns) {
     const float boostBefore = Player().adBoostManager->remainBoostSeconds;
     const float chestLockBefore = Player().boxManager->timeBlockFreeChest;
     const int freeChestsBefore = Player().boxManager->freeChestAvaible;
+    const int rewardDayBefore = Settings::GetInt("DailyRewardDay");
     const int dayBefore = Clock().dayInGame;
     driver->SetClock(DateTime::Now() + TimeSpan::FromSeconds(GetParam().seconds));
     Wait(1);
     if (GetParam().seconds < 0) {
         EXPECT_NEAR(Player().boxManager->timeBlockFreeChest, chestLockBefore - 1, 0.1);
         EXPECT_EQ(Player().boxManager->freeChestAvaible, freeChestsBefore);
+        EXPECT_EQ(Settings::GetInt("DailyRewardDay"), rewardDayBefore) << "the day's reward was collected";
     }
     EXPECT_NEAR(Player().adBoostManager->remainBoostSeconds, boostBefore - 1, 0.1);
     EXPECT_EQ(Clock().dayInGame, dayBefore);

@@ -66,8 +66,6 @@ void BoxManager::LoadData() {
     Log::Info("BoxManager LoadData");
     LoadRecord(kKey, *this);
     amountOfEachCard.clear();
-    const CustomTimeManager& clock = *ProfileManager::PlayerData().timeManager;
-    latestSeen = std::max(DateTime::Now(), clock.trueDateOff.value_or(DateTime::Min()));
     if (timeBlockFreeChest > 0) {
         timeBlockFreeChest -= static_cast<float>(ProfileManager::PlayerData().timeManager->GetTimeAway());
         IsChangeData = true;
@@ -83,10 +81,8 @@ void BoxManager::Update() {
         timeBlockFreeChest -= Time::Delta();
         IsChangeData = true;
     }
-    const DateTime now = DateTime::Now();
-    if (now < latestSeen) return;
-    latestSeen = now;
-    const int today = now.DayOfYear();
+    if (ProfileManager::PlayerData().timeManager->IsClockBehind()) return;
+    const int today = DateTime::Now().DayOfYear();
     if (today == dayReal) return;
     dayReal = today;
     freeChestAvaible = kFreeChestsPerDay;

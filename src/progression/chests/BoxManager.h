@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/time/DateTime.h"
 #include "foundation/profile/Ranges.h"
 #include "progression/chests/BoxDataConfig.h"
 
@@ -54,8 +53,6 @@ private:
     void AddToCountList(const CardInfo& card);
 
     std::vector<CardAmount> amountOfEachCard;
-    /// The latest moment that the game has seen: a clock set back before it brings no new day's allowance.
-    DateTime latestSeen;
     bool IsChangeData = false;
 };
 
