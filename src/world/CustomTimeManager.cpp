@@ -53,6 +53,7 @@ void CustomTimeManager::LoadData() {
     }
 
     const DateTime now = DateTime::Now();
+    latestSeen = std::max(now, trueDateOff.value_or(now));
     trueDateOff = trueDateOff.value_or(now);
     trueDateOff_Christmas = trueDateOff_Christmas.value_or(now);
     offlineTime = ToInt((now - *trueDateOff).TotalSeconds());
@@ -93,9 +94,14 @@ void CustomTimeManager::Update() {
     AddHour();
 }
 
+bool CustomTimeManager::IsClockBehind() const {
+    return DateTime::Now() < latestSeen;
+}
+
 void CustomTimeManager::WatchRealDate() {
     PlayerData& player = ProfileManager::PlayerData();
     const DateTime now = DateTime::Now();
+    latestSeen = std::max(latestSeen, now);
     if (Advance(trueDateOff, now)) {
         player.ResourceSave.ResetFreeGemAds();
         player.researchManager->ResetFreeAdsCustomer();

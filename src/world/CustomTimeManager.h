@@ -23,6 +23,10 @@ public:
     bool IsFastNight = false;
     int DayRealPlayed = 0;
 
+    /// Whether the device's clock shows a moment before the latest one that the game has seen, since this launch or
+    /// when it was last on: a clock set back brings no new day, and the day's allowances wait for a date past that one.
+    bool IsClockBehind() const;
+
     /// Reads the record, measures the absence and catches up, one game minute to a real second, raising nothing.
     void LoadData();
     /// Does nothing outside a world, or during the opening story.
@@ -75,6 +79,7 @@ private:
     int offlineTime = 0;
     int offlineTime_Christmas = 0;
     bool isSalesAbsenceCounted = false;
+    DateTime latestSeen = DateTime::Min();
 };
 
 }  // namespace velliora

@@ -64,6 +64,8 @@ TEST_P(ClockJump, WhileTheGameIsClosed) {
     const double seconds = GetParam().seconds;
     const float boostBefore = Player().adBoostManager->remainBoostSeconds;
     const float chestLockBefore = Player().boxManager->timeBlockFreeChest;
+    const int freeChestsBefore = Player().boxManager->freeChestAvaible;
+    const int rewardDayBefore = Settings::GetInt("DailyRewardDay");
     const int energyBefore = Player().wareHouseManager->currentEnergy;
     const int contractBefore = Player().GetNegotiationManager().actives.at(0).time;
     Relaunch(seconds);
@@ -74,8 +76,13 @@ TEST_P(ClockJump, WhileTheGameIsClosed) {
     EXPECT_NEAR(Player().adBoostManager->remainBoostSeconds, isLater ? 0 : boostBefore, 5);
     EXPECT_EQ(Player().marketingManager->IsBoostingAdsActive(), !isLater);
     EXPECT_EQ(Player().GetNegotiationManager().IsDone(1), isLater);
-    // A clock set back lengthens no wait, as it shortens none.
+    // A clock set back lengthens no wait, as it shortens none, and brings no new day's free chests.
     EXPECT_LE(Player().boxManager->timeBlockFreeChest, chestLockBefore);
+    if (!isLater) {
+        EXPECT_NEAR(Player().boxManager->timeBlockFreeChest, chestLockBefore, 5);
+        EXPECT_EQ(Player().boxManager->freeChestAvaible, freeChestsBefore);
+        EXPECT_EQ(Settings::GetInt("DailyRewardDay"), rewardDayBefore) << "the day's reward was collected";
+    }
     EXPECT_GE(Player().wareHouseManager->currentEnergy, energyBefore);
     EXPECT_LE(Player().GetNegotiationManager().actives.at(0).time, contractBefore);
     for (const char* sale : {"TimeVipPackSale", "TimeChestPackSale"}) {
@@ -92,9 +99,17 @@ TEST_P(ClockJump, WhileTheGameIsClosed) {
 
 TEST_P(ClockJump, WhileTheGameRuns) {
     const float boostBefore = Player().adBoostManager->remainBoostSeconds;
+    const float chestLockBefore = Player().boxManager->timeBlockFreeChest;
+    const int freeChestsBefore = Player().boxManager->freeChestAvaible;
+    const int rewardDayBefore = Settings::GetInt("DailyRewardDay");
     const int dayBefore = Clock().dayInGame;
     driver->SetClock(DateTime::Now() + TimeSpan::FromSeconds(GetParam().seconds));
     Wait(1);
+    if (GetParam().seconds < 0) {
+        EXPECT_NEAR(Player().boxManager->timeBlockFreeChest, chestLockBefore - 1, 0.1);
+        EXPECT_EQ(Player().boxManager->freeChestAvaible, freeChestsBefore);
+        EXPECT_EQ(Settings::GetInt("DailyRewardDay"), rewardDayBefore) << "the day's reward was collected";
+    }
     EXPECT_NEAR(Player().adBoostManager->remainBoostSeconds, boostBefore - 1, 0.1);
     EXPECT_EQ(Clock().dayInGame, dayBefore);
     ExpectDatesFollowTheClock();

@@ -81,6 +81,7 @@ void BoxManager::Update() {
         timeBlockFreeChest -= Time::Delta();
         IsChangeData = true;
     }
+    if (ProfileManager::PlayerData().timeManager->IsClockBehind()) return;
     const int today = DateTime::Now().DayOfYear();
     if (today == dayReal) return;
     dayReal = today;

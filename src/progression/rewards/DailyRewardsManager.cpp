@@ -5,10 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/DateTime.h"
+#include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
 #include "progression/chests/BoxManager.h"
 #include "progression/rewards/DailyRewardsData.h"
 #include "ui/UIManager.h"
+#include "world/CustomTimeManager.h"
 
 namespace velliora {
 namespace {
@@ -71,6 +73,7 @@ void DailyRewardsManager::ClaimReward(int index) {
 }
 
 void DailyRewardsManager::CompareTime() {
+    if (ProfileManager::PlayerData().timeManager->IsClockBehind()) return;
     if (Today() != dayOfYearPrefs && IsCollectedDay()) IncreaseDayPrefs();
 }
 
