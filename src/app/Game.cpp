@@ -1,11 +1,11 @@
 #include "app/Game.h"
 
-#include "app/BootObjects.h"
-
 #include <fmt/ranges.h>
 
 #include <algorithm>
 #include <optional>
+
+#include "app/BootObjects.h"
 #include "engine/scene/Scenes.h"
 #include "event/ChristmasEventManager.h"
 #include "foundation/profile/PlayerData.h"
