@@ -1,6 +1,12 @@
+#include <map>
+
 #include "drive/Hand.h"
+#include "drive/play/Bot.h"
 #include "engine/gfx/Camera.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Widgets.h"
+#include "progression/tutorials/Tutorials.h"
+#include "support/Ground.h"
 #include "support/WorldTest.h"
 #include "world/CameraMove.h"
 
@@ -11,6 +17,7 @@ enum class ZoomBy { Pinch, Wheel, Keys };
 
 constexpr float kSmallest = 10, kLargest = 30;
 constexpr float kStoryShotSize = 40;
+constexpr double kLongestStory = 3600;  // seconds
 
 const glm::ivec2 kWindows[] = {{540, 960}, {540, 1260}, {1280, 720}};
 
@@ -100,17 +107,35 @@ INSTANTIATE_TEST_SUITE_P(WindowsAndInputs, PlayerZoomTest,
                              return WindowName(std::get<0>(info.param)) + "_" + InputName(std::get<1>(info.param));
                          });
 
-class StoryShotTest : public WorldTest, public testing::WithParamInterface<glm::ivec2> {};
+/// A new player, in each window.
+class StoryTest : public WorldTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    void SetUp() override {
+        options.width = GetParam().x;
+        options.height = GetParam().y;
+        Launch();
+    }
+};
 
-// The story's opening shot is a forced zoom, which goes wider than a player may.
-TEST_P(StoryShotTest, OpensWiderThanThePlayersLimit) {
-    options.width = GetParam().x;
-    options.height = GetParam().y;
-    Launch();
+// Its opening shot is a forced zoom, which goes wider than a player may.
+TEST_P(StoryTest, OpensWiderThanThePlayersLimit) {
     EXPECT_TRUE(WaitUntil([] { return Size() == kStoryShotSize; }, 2)) << Size();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, StoryShotTest, testing::ValuesIn(kWindows),
+// Through the wide shot, the glides and the guest followed from the street, to the view that it ends on.
+TEST_P(StoryTest, ShowsGroundToTheEdgesOfEveryFrame) {
+    const Ground ground;
+    std::map<std::string, int> bareFrames;
+    const auto isOver = [] { return Tutorials::instance->IsPassedStory() && !CameraMove::instance->IsGliding(); };
+    Bot bot(*driver, [&] {
+        for (const std::string& edge : ground.BareEdges(*CameraMove::instance->camera)) ++bareFrames[edge];
+    });
+    for (double end = Time::UnscaledNow() + kLongestStory; !isOver() && Time::UnscaledNow() < end;) bot.Act();
+    EXPECT_TRUE(isOver());
+    EXPECT_THAT(bareFrames, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StoryTest, testing::ValuesIn(kWindows),
                          [](const auto& info) { return WindowName(info.param); });
 
 }  // namespace
