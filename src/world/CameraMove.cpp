@@ -20,7 +20,7 @@ namespace {
 
 // Orthographic sizes.
 constexpr float kSmallestSize = 10;
-constexpr float kLargestSize = 30;  ///< Unless the first view is wider.
+constexpr float kLargestSize = 30;
 constexpr float kFollowSize = 16;
 constexpr int kRoomSize = 20;
 constexpr float kAfterStorySize = 20;
@@ -60,7 +60,6 @@ void CameraMove::Bind(FieldReader& field) {
 
 void CameraMove::OnCreate() {
     instance = this;
-    widestSize = kLargestSize;
 }
 
 void CameraMove::OnFirstFrame() {
@@ -93,8 +92,6 @@ void CameraMove::ShowBuildSigns(bool glide) {
     const Vec2 middle = (low + high) / 2.0f - freeMiddle * worldPerCanvas;
     Vec3 position = rig + right * middle.x + up * middle.y;
     position = WithinBorders(position - sight * (position.y / sight.y));
-    // A player may always zoom back out to the first view.
-    widestSize = std::max(kLargestSize, size);
     if (glide) return ChangePosition(position, {}, static_cast<int>(std::ceil(size)));
     camera->orthographicSize = size;
     node->SetWorldPosition(position);
@@ -141,7 +138,7 @@ void CameraMove::ZoomInCamera(float zoom) {
 }
 
 void CameraMove::Zoom(float increment) {
-    camera->orthographicSize = std::clamp(camera->orthographicSize - increment, kSmallestSize, widestSize);
+    camera->orthographicSize = std::clamp(camera->orthographicSize - increment, kSmallestSize, kLargestSize);
 }
 
 void CameraMove::SetTargetFollow(Node* target) {

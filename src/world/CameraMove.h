@@ -36,6 +36,8 @@ public:
     void ZoomOutCamera(float zoom);
     /// Grows the size to `zoom`; a size above it jumps there.
     void ZoomInCamera(float zoom);
+    /// The player's zoom, by pinch, wheel or keys: a positive increment shows less. It keeps the size from 10 to 30
+    /// in any window, whatever the forced zooms have left.
     void Zoom(float increment);
 
     void SetTargetFollow(Node* target);
@@ -68,7 +70,6 @@ private:
     bool _IsForceInZoom = false;
     bool _IsForceOutZoom = false;
     float _ForceZoomTarget = 0;
-    float widestSize = 0;  ///< The most that a pinch zooms out.
 };
 
 }  // namespace velliora

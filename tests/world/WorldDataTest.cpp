@@ -3,7 +3,9 @@
 #include "agents/famous/SingerStageManager.h"
 #include "agents/staff/BaseStaffSetting.h"
 #include "agents/staff/SleepyStaff.h"
+#include "engine/core/Format.h"
 #include "engine/gfx/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavShapes.h"
 #include "engine/physics/Collider.h"
@@ -17,6 +19,7 @@
 #include "progression/tutorials/TutorialStep.h"
 #include "progression/tutorials/Tutorials.h"
 #include "progression/worlds/WorldDataAsset.h"
+#include "support/Ground.h"
 #include "support/SceneSearch.h"
 #include "support/WorldTest.h"
 #include "ui/hud/UIStarUpgradeProcess.h"
@@ -338,6 +341,46 @@ TEST_P(WorldDataTest, TheCameraShowsEveryRoomAndEverySleeperCanBeTapped) {
             << worker->node->Path() << " " << worker->_StaffIndex;
         worker->_SleepObject->SetActive(false);
     }
+}
+
+// The rig may stand anywhere within the borders: on the ground where a drag leaves it, or lowered, where a glide shows
+// a room above its panel. From there the player zooms out as far as allowed, and the story opens wider still.
+TEST_P(WorldDataTest, GroundFillsEveryViewThatAPlayerCanReach) {
+    EnterWorld(*driver, GetParam());
+    CameraMove& rig = *CameraMove::instance;
+    const Camera& camera = *rig.camera;
+    const Ground ground;
+    rig.FocusRoom(*Director().LobbyRoom->node);
+    ASSERT_TRUE(WaitUntil([&] { return !rig.IsGliding(); }, 5));
+    const float lowered = rig.node->WorldPosition().y;
+    const Vec2 screen = Input::ScreenSize();
+
+    std::vector<std::string> bare;
+    const auto expectFilled = [&] {
+        const Vec3 at = rig.node->WorldPosition();
+        for (const std::string& edge : ground.BareEdges(camera)) {
+            bare.push_back(FormatText("{0}x{1} at ({2}, {3}, {4}) size {5}: {6}", Input::ScreenSize().x,
+                                      Input::ScreenSize().y, at.x, at.y, at.z, camera.orthographicSize, edge));
+        }
+    };
+    for (const glm::ivec2 window : {glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(1280, 720)}) {
+        Input::SetScreenSize(window);
+        for (const float x : {rig.BorderX_Left, rig.BorderX_Right}) {
+            for (const float z : {rig.BorderZ_Bottom, rig.BorderZ_Top}) {
+                for (const float y : {0.0f, lowered}) {
+                    rig.node->SetWorldPosition({x, y, z});
+                    rig.Zoom(-std::numeric_limits<float>::max());
+                    expectFilled();
+                }
+            }
+        }
+        if (GetParam() != kFirstWorld) continue;
+        rig.Story1();
+        ASSERT_TRUE(WaitUntil([&] { return !rig.IsGliding(); }, 5));
+        expectFilled();
+    }
+    Input::SetScreenSize(screen);
+    EXPECT_THAT(bare, testing::IsEmpty());
 }
 
 TEST_P(WorldDataTest, DustKeepsClearOfWallsAndTheBeltHoldsItsDishes) {

@@ -145,6 +145,25 @@ bool Hand::ScrollIntoView(Ref<const Node> node) {
     return false;
 }
 
+void Hand::Pinch(Vec2 middle, float from, float to) {
+    const auto fingers = [&](TouchPhase phase, float apart) {
+        for (const int finger : {0, 1}) {
+            Input::Push(TouchEvent{phase, middle + Vec2((finger - 0.5f) * apart, 0), finger});
+        }
+        frame();
+    };
+    fingers(TouchPhase::Began, from);
+    for (int i = 1; i <= kDragFrames; ++i)
+        fingers(TouchPhase::Held, Lerp(from, to, static_cast<float>(i) / kDragFrames));
+    fingers(TouchPhase::Ended, to);
+    frame();
+}
+
+void Hand::Wheel(Vec2 point, float notches) {
+    Input::Push(WheelEvent{notches, point});
+    frame();
+}
+
 void Hand::Type(std::string text) {
     Input::Push(TextEvent{std::move(text)});
     frame();

@@ -40,6 +40,11 @@ public:
     /// Drags the scroll views above the node until it can be reached, and tells whether it can.
     bool ScrollIntoView(Ref<const Node> node);
 
+    /// Two fingers side by side about `middle`, from `from` pixels apart to `to`: spreading them zooms in.
+    void Pinch(Vec2 middle, float from, float to);
+    /// Notches away from the player zoom in.
+    void Wheel(Vec2 point, float notches);
+
     void Type(std::string text);
     void Press(Key key);
 

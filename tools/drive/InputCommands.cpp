@@ -1,4 +1,5 @@
-// tap, drag, type, key, hold, widgets and monkey. Their pixels count from the top left corner, as in a screenshot.
+// tap, drag, pinch, wheel, type, key, hold, widgets and monkey. Their pixels count from the top left corner, as in a
+// screenshot.
 #include <algorithm>
 #include <cctype>
 #include <random>
@@ -35,6 +36,18 @@ std::string Tap(Driver& driver, const Arguments& arguments) {
 
 std::string Drag(Driver& driver, const Arguments& arguments) {
     HandOf(driver).Drag(PointAt(arguments, 0), PointAt(arguments, 2));
+    return {};
+}
+
+/// `pinch X Y FROM TO`: two fingers about that point, from FROM pixels apart to TO.
+std::string Pinch(Driver& driver, const Arguments& arguments) {
+    HandOf(driver).Pinch(PointAt(arguments, 0), arguments.Number(2), arguments.Number(3));
+    return {};
+}
+
+/// `wheel X Y NOTCHES`: away from the player, which zooms in, or towards for less.
+std::string Wheel(Driver& driver, const Arguments& arguments) {
+    HandOf(driver).Wheel(PointAt(arguments, 0), arguments.Number(2));
     return {};
 }
 
@@ -166,10 +179,10 @@ std::string Monkey(Driver& driver, const Arguments& arguments) {
     return {};
 }
 
-const bool kRegistered = Driver::Register("tap", Tap) && Driver::Register("drag", Drag) &&
-                         Driver::Register("type", Type) && Driver::Register("key", PressKey) &&
-                         Driver::Register("hold", Hold) && Driver::Register("widgets", ListWidgets) &&
-                         Driver::Register("monkey", Monkey);
+const bool kRegistered =
+    Driver::Register("tap", Tap) && Driver::Register("drag", Drag) && Driver::Register("pinch", Pinch) &&
+    Driver::Register("wheel", Wheel) && Driver::Register("type", Type) && Driver::Register("key", PressKey) &&
+    Driver::Register("hold", Hold) && Driver::Register("widgets", ListWidgets) && Driver::Register("monkey", Monkey);
 
 }  // namespace
 }  // namespace velliora

@@ -1,6 +1,7 @@
 #include "agents/customer/Customer.h"
 #include "drive/Driver.h"
 #include "engine/data/Fields.h"
+#include "engine/gfx/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
@@ -63,6 +64,7 @@ std::string DescribeState(Driver&, const Arguments&) {
     field("rooms", OpenRooms());
     field("guests", CountGuests());
     field("served", player.servedSinceLaunch);
+    field("zoom", Camera::Main() ? std::optional(Camera::Main()->orthographicSize) : std::nullopt);
     out.Close('}');
     return out.Text();
 }
