@@ -118,13 +118,14 @@ Sight Look(const Camera& camera) {
     return sight;
 }
 
-/// How badly the screen shows what it should when everything on it moves by `shift`; 0 when it shows it all.
-int Faults(const Sight& sight, Vec2 shift, float clearance) {
+/// How badly the screen shows what it should when everything on it moves by `shift`; 0 when it shows it all. The count
+/// stops at `enough`.
+int Faults(const Sight& sight, Vec2 shift, float clearance, int enough) {
     const Area restaurant = Moved(sight.restaurant, shift);
     const Vec2 seen = glm::max(restaurant.Within(sight.screen).Size(), Vec2(0));
     const bool isSeen = seen.x * seen.y >= kRestaurantShown * restaurant.Size().x * restaurant.Size().y;
     int faults = isSeen ? 0 : kRestaurantUnseen;
-    for (std::size_t i = 0; i < sight.signs.size(); ++i) {
+    for (std::size_t i = 0; i < sight.signs.size() && faults < enough; ++i) {
         const Area sign = Moved(sight.signs[i], shift);
         const bool isCheapest = i == 0;
         // The others are found by dragging.
@@ -151,13 +152,14 @@ std::pair<Vec3, int> BestPlace(const Camera& camera, Vec3 rig, Vec3 lowest, Vec3
     for (float x = lowest.x; x <= highest.x; x += kPlaceStep) {
         for (float z = lowest.z; z <= highest.z; z += kPlaceStep) {
             const Vec3 place(x, ground, z);
-            places.emplace_back(glm::distance(sight.restaurant.Center() + shiftTo(place), sight.screen.Center()), place);
+            places.emplace_back(glm::distance(sight.restaurant.Center() + shiftTo(place), sight.screen.Center()),
+                                place);
         }
     }
     std::ranges::sort(places, {}, [](const auto& entry) { return entry.first; });
     std::pair<Vec3, int> best{rig, std::numeric_limits<int>::max()};
     for (const auto& [distance, place] : places) {
-        const int faults = Faults(sight, shiftTo(place), clearance);
+        const int faults = Faults(sight, shiftTo(place), clearance, best.second);
         if (faults < best.second) best = {place, faults};
         if (faults == 0) break;
     }
