@@ -1,6 +1,7 @@
 #include "world/FirstView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -27,12 +28,17 @@ constexpr float kPlaceStep = 0.5f;  ///< World units between the places on the g
 constexpr float kSizeStep = 0.5f;   ///< Between the sizes tried.
 constexpr float kClearance = 8;     ///< Canvas units kept between a sign and the screen's edge or the interface.
 
-// What a place costs: a restaurant out of sight outweighs any sign, and the cheapest sign the others.
-constexpr int kRestaurantUnseen = 10000;
+// What a place costs: a restaurant out of sight outweighs everything, the cheapest sign the other signs, and any sign
+// that is cut or covered a restaurant that lies off the middle of the screen.
+constexpr int kRestaurantUnseen = 1000000;
 /// The part of the ground around the rooms that stand that shows, at least: a tall narrow screen cannot show it all.
 constexpr float kRestaurantShown = 0.25f;
-constexpr int kCheapestUnseen = 100;
-constexpr int kSignUnseen = 1;
+constexpr int kCheapestUnseen = 10000;
+constexpr int kSignUnseen = 100;
+/// The restaurant's middle belongs in the middle half of the screen; beyond it, each hundredth of the screen that it
+/// lies out costs 1, up to less than a sign.
+constexpr float kRestaurantMiddle = 0.25f;
+constexpr float kOffMiddlePerScreen = 100;
 
 /// What the screen shows with the rig where it is now, in pixels.
 struct Sight {
@@ -125,6 +131,9 @@ int Faults(const Sight& sight, Vec2 shift, float clearance, int enough) {
     const Vec2 seen = glm::max(restaurant.Within(sight.screen).Size(), Vec2(0));
     const bool isSeen = seen.x * seen.y >= kRestaurantShown * restaurant.Size().x * restaurant.Size().y;
     int faults = isSeen ? 0 : kRestaurantUnseen;
+    const Vec2 middle = (restaurant.Center() - sight.screen.min) / sight.screen.Size();
+    const Vec2 offMiddle = glm::max(glm::abs(middle - 0.5f) - (0.5f - kRestaurantMiddle), Vec2(0));
+    faults += std::min(static_cast<int>(std::ceil((offMiddle.x + offMiddle.y) * kOffMiddlePerScreen)), kSignUnseen - 1);
     for (std::size_t i = 0; i < sight.signs.size() && faults < enough; ++i) {
         const Area sign = Moved(sight.signs[i], shift);
         const bool isCheapest = i == 0;
