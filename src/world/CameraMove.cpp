@@ -1,15 +1,11 @@
 #include "world/CameraMove.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Scripting.h"
-#include "engine/ui/Canvas.h"
-#include "ui/world/UIBuildTarget.h"
+#include "world/FirstView.h"
 #include "world/director/Screen.h"
 
 namespace velliora {
@@ -35,14 +31,6 @@ constexpr float kArrivalDistance = 0.01f;
 constexpr float kDragDeadZone = 0.1f;
 constexpr float kRoomFocusDrop = 6.5f;
 const Vec3 kStoryShot{-40, 30, -35};
-/// Half a build sign, around its foot, and the ground between two of them.
-constexpr float kSignReach = 2.6f;
-
-// Canvas units along the screen's edges that the interface keeps: the counters at the top, the dock at the bottom and
-// the columns of round buttons at the sides.
-constexpr float kTopBand = 250;
-constexpr float kBottomBand = 210;
-constexpr float kSideBand = 180;
 
 }  // namespace
 
@@ -63,38 +51,25 @@ void CameraMove::OnCreate() {
 }
 
 void CameraMove::OnFirstFrame() {
-    ShowBuildSigns(false);
+    Start(TakeFirstView());
 }
 
-void CameraMove::ShowBuildSigns(bool glide) {
-    // Measured along the screen's axes, from the rig.
-    const Quat turn = camera->node->WorldRotation();
-    const Vec3 right = turn * kRight, up = turn * kUp, sight = turn * kForward;
-    const Vec3 rig = node->WorldPosition();
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const UIBuildTarget* sign : Scenes::Root()->GetAllInChildren<UIBuildTarget>()) {
-        if (!sign->node->IsShown()) continue;
-        const Vec3 offset = sign->node->WorldPosition() - rig;
-        const Vec2 onScreen(glm::dot(offset, right), glm::dot(offset, up));
-        low = glm::min(low, onScreen - kSignReach);
-        high = glm::max(high, onScreen + kSignReach);
-    }
-    if (low.x > high.x) return;
+void CameraMove::ShowFirstView(bool glide) {
+    // A glide leaves the size to the zoom under way; at once, the size may be any between a room's and the widest.
+    const bool isZooming = _IsForceInZoom || _IsForceOutZoom;
+    const float size = isZooming ? _ForceZoomTarget : camera->orthographicSize;
+    const FirstView view = FirstView::Find(
+        *camera, node->WorldPosition(), size, glide ? size : kRoomSize, glide ? size : kLargestSize,
+        Vec3(BorderX_Left, BorderY_Bottom, BorderZ_Bottom), Vec3(BorderX_Right, BorderY_Top, BorderZ_Top));
+    if (glide) return GlideTo(view.place);
+    camera->orthographicSize = view.size;
+    node->SetWorldPosition(view.place);
+}
 
-    // The part of the window that the interface leaves free, in canvas units.
-    const Vec2 window = Input::ScreenSize() / Canvas::ScaleFactor();
-    const Vec2 free = glm::max(window - Vec2(2 * kSideBand, kTopBand + kBottomBand), Vec2(1));
-    const Vec2 freeMiddle(0, (kBottomBand - kTopBand) / 2);
-    // An orthographic size is half the window's height in world units.
-    const Vec2 sizes = (high - low) * window.y / (2.0f * free);
-    const float size = std::clamp(std::max({sizes.x, sizes.y, kOverviewSize}), kSmallestSize, kStorySize);
-    const float worldPerCanvas = 2 * size / window.y;
-    const Vec2 middle = (low + high) / 2.0f - freeMiddle * worldPerCanvas;
-    Vec3 position = rig + right * middle.x + up * middle.y;
-    position = WithinBorders(position - sight * (position.y / sight.y));
-    if (glide) return ChangePosition(position, {}, static_cast<int>(std::ceil(size)));
-    camera->orthographicSize = size;
-    node->SetWorldPosition(position);
+Routine CameraMove::TakeFirstView() {
+    // After the rest of the world's first frame, which puts the prices on the signs, and before it is drawn.
+    co_await EndOfFrame();
+    ShowFirstView(false);
 }
 
 void CameraMove::Step() {
@@ -116,6 +91,10 @@ void CameraMove::ChangePosition(Vec3 pos, std::function<void()> callback, int si
     camera->orthographicSize = static_cast<float>(size);
     // A forced zoom that is still running would undo that size.
     _IsForceInZoom = _IsForceOutZoom = false;
+    GlideTo(pos, std::move(callback));
+}
+
+void CameraMove::GlideTo(Vec3 pos, std::function<void()> callback) {
     _CallbackChangeCameraPos = std::move(callback);
     _TargetChangeCameraPos = WithinBorders(pos);
     _IsChangeCameraPos = true;

@@ -28,6 +28,8 @@ public:
 
     /// Takes the size at once and glides to `pos`, kept within the borders. The callback may be empty.
     void ChangePosition(Vec3 pos, std::function<void()> callback, int size);
+    /// Glides to `pos`, kept within the borders, and leaves the size to the zoom.
+    void GlideTo(Vec3 pos, std::function<void()> callback = {});
     /// Glides to where a room shows above its panel.
     void FocusRoom(const Node& room, std::function<void()> callback = {});
     bool IsGliding() const { return _IsChangeCameraPos; }
@@ -45,9 +47,9 @@ public:
     void StopFollowStory();
     /// The opening story's wide shot.
     void Story1();
-    /// Where the restaurant is first seen: every plot that can be built on shows, clear of the interface around the
-    /// screen's edges. `glide` moves there as ChangePosition does; otherwise the camera is put there at once.
-    void ShowBuildSigns(bool glide);
+    /// Where the world is first seen (FirstView). `glide` moves there as GlideTo does, for the size that the camera is
+    /// zooming to; otherwise the camera takes the view's place and size at once.
+    void ShowFirstView(bool glide);
 
     void Bind(FieldReader& field) override;
     void OnCreate() override;
@@ -55,6 +57,7 @@ public:
     void Step() override;
 
 private:
+    Routine TakeFirstView();
     void ZoomCamera();
     void DragCamera();
     void Glide();

@@ -1,10 +1,15 @@
+#include <fmt/format.h>
+
 #include <map>
 
 #include "agents/ICustomer.h"
 #include "agents/staff/Waiter.h"
 #include "drive/play/Bot.h"
 #include "engine/core/Find.h"
+#include "engine/gfx/Camera.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
@@ -13,6 +18,7 @@
 #include "progression/tutorials/Tutorials.h"
 #include "progression/tutorials/UIFocusBlocker.h"
 #include "support/WorldTest.h"
+#include "ui/UIPanel.h"
 #include "ui/world/UIBuildTarget.h"
 #include "ui/world/UIMoneyEff.h"
 #include "world/CameraMove.h"
@@ -156,64 +162,134 @@ TEST_P(TutorialWindowTest, EverySpotlightIsOnItsTarget) {
 INSTANTIATE_TEST_SUITE_P(TallAndWide, TutorialWindowTest,
                          testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(1280, 720)));
 
-/// What keeps a player from seeing or tapping a plot's build sign; empty when nothing does.
-std::string HiddenSigns() {
+constexpr int kAtStoryEnd = 0;  ///< World 1, as the story hands it to the player.
+constexpr float kWidestZoom = 30;
+constexpr float kOverviewZoom = 25;
+
+Area Union(const Area& a, const Area& b) {
+    return a.IsEmpty() ? b : Area{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+bool Overlaps(const Area& a, const Area& b) {
+    return !a.Within(b).IsEmpty();
+}
+
+/// What the first view of a world fails to show; empty when it shows the restaurant, the cheapest plot's sign, and
+/// each sign on screen whole and clear of the interface.
+std::string FirstViewFaults() {
     const std::vector<PlacedWidget> widgets = Widgets::Collect();
     const Area screen{Vec2(0), Input::ScreenSize()};
-    std::string hidden;
-    int signs = 0;
+    // What the interface draws, but for panels and the tutorial's guide, which come and go.
+    std::vector<const PlacedWidget*> interface;
+    for (const PlacedWidget& widget : widgets) {
+        const Node& node = *widget.rect->node;
+        const bool isDrawn = node.Get<Image>() || node.Get<Text>();
+        if (!widget.surface.inWorld && isDrawn && !node.GetInParents<UIPanel>() &&
+            !node.IsWithin(Tutorials::instance->node) && !widget.Visible().IsEmpty())
+            interface.push_back(&widget);
+    }
+
+    std::string faults;
+    std::string cheapest;
+    int lowestPrice = std::numeric_limits<int>::max();
     for (const UIBuildTarget* target : Scenes::Root()->GetAllInChildren<UIBuildTarget>()) {
         if (!target->node->IsShown()) continue;
-        ++signs;
         const Node& sign = *target->node->Find("sign");
-        Area area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        Area area;
         for (const PlacedWidget& widget : widgets) {
-            if (!widget.rect->node->IsWithin(&sign) || widget.rect->node == &sign) continue;
-            const Area part = widget.surface.toScreen.Around(widget.surface.area);
-            area = {glm::min(area.min, part.min), glm::max(area.max, part.max)};
+            if (widget.rect->node->IsWithin(&sign) && widget.rect->node != &sign)
+                area = Union(area, widget.surface.toScreen.Around(widget.surface.area));
         }
         const std::string name = target->node->Parent()->Parent()->Parent()->name;
-        if (area.IsEmpty() || area.Within(screen).Size() != area.Size()) {
-            hidden += name + " is off screen; ";
-            continue;
+        const bool isWhole = area.Within(screen).Size() == area.Size();
+        const int price = GameManager::instance->buildData.GetBuildCashPrice(target->target);
+        if (price < lowestPrice) {
+            lowestPrice = price;
+            cheapest = isWhole ? "" : "the cheapest, " + name + ", is off screen; ";
         }
-        // The tutorial's guide speaks and goes; the interface stays.
-        std::string cover;
-        for (const Vec2 fraction : {Vec2(0.05f), Vec2(0.5f), Vec2(0.95f), Vec2(0.05f, 0.95f), Vec2(0.95f, 0.05f)}) {
-            const PlacedWidget* hit = Widgets::HitAt(widgets, area.At(fraction));
-            const Node* over = hit ? hit->rect->node : nullptr;
-            if (over && !over->IsWithin(&sign) && !over->IsWithin(Tutorials::instance->node)) cover = over->Path();
+        if (!Overlaps(area, screen)) continue;
+        if (!isWhole) faults += name + " is cut by the screen's edge; ";
+        for (const PlacedWidget* over : interface) {
+            if (Overlaps(area, over->Visible())) faults += name + " is under " + over->rect->node->Path() + "; ";
         }
-        if (!cover.empty()) hidden += name + " is under " + cover + "; ";
     }
-    return signs > 0 ? hidden : "no sign";
+
+    Area restaurant;
+    for (const IRoomController* room : GameManager::instance->GetOpenRooms()) {
+        const Vec3 half = room->node->Get<Collider>()->size / 2.0f;
+        for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
+            const Vec2 point(Camera::Main()->WorldToScreenPoint(room->node->ToWorld(corner * half)));
+            restaurant = Union(restaurant, {point - 0.5f, point + 0.5f});
+        }
+    }
+    const Vec2 seen = restaurant.Within(screen).Size();
+    // A tall narrow screen cannot show the whole of a large restaurant.
+    if (seen.x * seen.y < restaurant.Size().x * restaurant.Size().y / 4) faults += "the restaurant is out of sight; ";
+    const float zoom = Camera::Main()->orthographicSize;
+    if (zoom > kWidestZoom) faults += fmt::format("the zoom is {}; ", zoom);
+    return cheapest + faults;
 }
 
-class OpeningViewTest : public TutorialTest, public testing::WithParamInterface<glm::ivec2> {};
+class FirstViewTest : public TutorialTest, public testing::WithParamInterface<std::tuple<int, glm::ivec2>> {};
 
-// At the end of the story, and whenever the restaurant is opened again.
-TEST_P(OpeningViewTest, EveryBuildSignOfTheFirstWorldShows) {
-    options.width = GetParam().x;
-    options.height = GetParam().y;
+// World 1 as the story ends, and every world as the player arrives in it, at a tall, a taller and a wide window.
+TEST_P(FirstViewTest, ShowsTheRestaurantAndTheCheapestSignAndNoSignUnderTheInterface) {
+    const auto [world, size] = GetParam();
+    options.width = size.x;
+    options.height = size.y;
+    if (world == kAtStoryEnd) {
+        Launch();
+        ASSERT_TRUE(PlayUntil([] { return Tutorials::instance->IsPassedStory(); }, kHour));
+        ASSERT_TRUE(WaitUntil([] { return !CameraMove::instance->IsGliding(); }, 5));
+    } else {
+        Enter(world);
+    }
+    EXPECT_EQ(FirstViewFaults(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWorld, FirstViewTest,
+                         testing::Combine(testing::Values(kAtStoryEnd, 1, 2, 3, kChristmasWorld),
+                                          testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1260),
+                                                          glm::ivec2(1280, 720))));
+
+// The story hands over as the camera zooms back out and glides to the first view, with no frame that jumps.
+TEST_F(TutorialTest, TheStoryEndsInAGlideToTheFirstView) {
+    struct Shot {
+        float size;
+        Vec3 place;
+        float seconds;
+    };
+    std::vector<Shot> shots;
+    const auto take = [&shots] {
+        const Shot shot{Camera::Main()->orthographicSize, CameraMove::instance->node->WorldPosition(), Time::Delta()};
+        // Of the story itself, only its last frame.
+        if (!Tutorials::instance->IsPassedStory()) shots.clear();
+        shots.push_back(shot);
+    };
     Launch();
+    eachFrame = take;
     ASSERT_TRUE(PlayUntil([] { return Tutorials::instance->IsPassedStory(); }, kHour));
-    ASSERT_TRUE(WaitUntil([] { return !CameraMove::instance->IsGliding(); }, 5));
-    EXPECT_EQ(HiddenSigns(), "");
+    eachFrame = {};
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            take();
+            return !CameraMove::instance->IsGliding() && shots.back().size == kOverviewZoom;
+        },
+        5));
 
-    Return();
-    EXPECT_EQ(HiddenSigns(), "");
+    const float travel = glm::distance(shots.front().place, shots.back().place);
+    for (std::size_t i = 1; i < shots.size(); ++i) {
+        SCOPED_TRACE(i);
+        // The zoom's own pace, and a glide that covers a small share of the way in any one frame.
+        EXPECT_LE(std::abs(shots[i].size - shots[i - 1].size), 10 * shots[i].seconds + 1e-3f);
+        EXPECT_LE(glm::distance(shots[i].place, shots[i - 1].place), travel / 10 + 0.01f);
+    }
+    EXPECT_EQ(FirstViewFaults(), "");
 }
-
-INSTANTIATE_TEST_SUITE_P(TallAndWide, OpeningViewTest,
-                         testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(1280, 720)));
 
 /// Which part of the first screen is far from the middle, along the screen's width.
 float AcrossScreen(Vec3 from, Vec3 to) {
     return std::abs(glm::dot(to - from, FromEuler({40, 45, 0}) * kRight));
-}
-
-Area Union(const Area& a, const Area& b) {
-    return a.IsEmpty() ? b : Area{glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
 // The first dish of the story: the waiter stands beside the guest, and the money rises clear of the guest's bubbles.

@@ -135,10 +135,11 @@ Routine Tutorials::TellKitchen() {
 
 void Tutorials::PassedStory() {
     CameraMove::instance->StopFollow();
-    // The player takes over here, and starts from the plots that are left to build on.
-    CameraMove::instance->ShowBuildSigns(true);
     IsShow = IsBlockInput = false;
     UIManager::instance->HideOrShowUI(true);
+    // The player takes over here: the camera glides back, as it zooms out, to the view of a world just arrived in,
+    // which keeps the signs clear of the interface that has just come back.
+    CameraMove::instance->ShowFirstView(true);
     Settings::SetInt(kPassedStoryKey, 1);
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace velliora {
+
+class Camera;
+
+/// Where a world is first seen: the restaurant near the middle of the screen, the cheapest plot's sign on it, and
+/// every other sign either wholly on it and clear of the interface or out of sight, for the player to find by dragging.
+struct FirstView {
+    Vec3 place;  ///< Of the rig, on the ground.
+    float size;  ///< Of the camera.
+
+    /// The view for the rig that holds `camera`, now at `rig`, with the place between `lowest` and `highest` and the
+    /// size between `narrowest` and `widest`, as near `size` as it can be.
+    static FirstView Find(Camera& camera, Vec3 rig, float size, float narrowest, float widest, Vec3 lowest,
+                          Vec3 highest);
+};
+
+}  // namespace velliora
