@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -13,6 +14,11 @@
 
 namespace velliora {
 namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using ::testing::ThrowsMessage;
 
 constexpr std::size_t kMistakesInEachFolder = 12;
 
@@ -175,6 +181,45 @@ TEST_F(AssetsTest, AMistakeAnywhereIsCaughtWhereItIsWritten) {
             "definition\n",
             folder, tally.tried, tally.caught, tally.atField, tally.atObject, tally.inDefinition);
         for (const auto& [mistake, message] : tally.examples) std::cout << "    " << message.substr(0, 240) << "\n";
+    }
+}
+
+// An amount that can only be paid, earned or needed is refused below 0 where it is written: in a field, in a list or
+// in a row.
+TEST_F(AssetsTest, ANegativeAmountIsCaughtWhereItIsWritten) {
+    struct Case {
+        const char* file;
+        const char* written;
+        const char* broken;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"data/daily_rewards.json", R"({"day": 1, "reward": {"type": "Gem", "amount": 20)",
+         R"({"day": 1, "reward": {"type": "Gem", "amount": -99999)", "rewards/0/reward/amount"},
+        {"worlds/level1/level1.json", R"("buildTarget": "Table1", "cashRequire": 1000)",
+         R"("buildTarget": "Table1", "cashRequire": -1000)", "cashRequire"},
+        {"worlds/minigame/minigame.json", R"("MNTablePrice": [0, 0, 60,)", R"("MNTablePrice": [0, 0, -60,)",
+         "MNTablePrice/2"},
+        {"worlds/items/tables.json", R"("timeService": 5, "profitBase": 8,)", R"("timeService": 5, "profitBase": -8,)",
+         "profitBase"},
+        {"data/staff.json", R"("salaryPerStaff": 40,)", R"("salaryPerStaff": -40,)", "salaryPerStaff"},
+        {"data/worlds.json", R"("starNeededToUnlock": 24,)", R"("starNeededToUnlock": -24,)", "starNeededToUnlock"},
+        {"data/quests/world1.json", R"([1, "Build_Table", 0, "Gem", 5])", R"([1, "Build_Table", 0, "Gem", -5])", "0/4"},
+    };
+    const AssetCheck check;
+    for (const auto& [file, written, broken, path] : cases) {
+        std::string text = Assets::ReadText(file);
+        const auto at = text.find(written);
+        ASSERT_NE(at, std::string::npos) << file << " no longer holds " << written;
+        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+        text.replace(at, std::string_view(written).size(), broken);
+        Assets::Substitute(file, text);
+        EXPECT_THAT([&] { check.Recheck(file); },
+                    ThrowsMessage<DataError>(AllOf(StartsWith(fmt::format("{}:{}: ", file, line)),
+                                                   HasSubstr(fmt::format("{}: expected a number of 0 or more", path)))))
+            << file;
+        Assets::Substitute(file, std::nullopt);
+        AssetCheck::Reread(file);
     }
 }
 
