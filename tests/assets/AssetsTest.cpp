@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 
+#include "app/Options.h"
 #include "assets/AssetCheck.h"
 #include "engine/data/Assets.h"
 #include "support/GameTest.h"
@@ -221,6 +225,53 @@ TEST_F(AssetsTest, ANegativeAmountIsCaughtWhereItIsWritten) {
         Assets::Substitute(file, std::nullopt);
         AssetCheck::Reread(file);
     }
+}
+
+std::set<std::string> Listed(const Data& files, const char* kind) {
+    std::set<std::string> listed;
+    for (const Data& file : files[kind].Items()) listed.insert(file.AsString());
+    return listed;
+}
+
+TEST_F(AssetsTest, TheListOfNeededFilesHoldsEveryFile) {
+    const Data files = Assets::Read(Assets::kFileList);
+    std::set<std::string> listed = Listed(files, "needed");
+    listed.merge(Listed(files, "optional"));
+    for (const std::string folder : {"animation", "data", "models", "sprites", "text", "ui", "worlds"}) {
+        for (const std::string& file : Assets::List(folder))
+            EXPECT_TRUE(listed.erase(file)) << file << " is not listed";
+    }
+    for (const char* file : {"palette.json", "world_palettes.json"}) EXPECT_TRUE(listed.erase(file)) << file;
+    EXPECT_THAT(listed, ::testing::IsEmpty()) << "listed, and not there";
+}
+
+// A file that the game needs and that is missing stops it before anything is read, named, where it would otherwise
+// leave its labels blank or its panel's buttons dead. One that it reads only when it is there may be missing.
+TEST(NeededFiles, AMissingOneStopsTheStartAndIsNamed) {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::temp_directory_path() / fmt::format("velliora-assets-{}", getpid());
+    fs::remove_all(copy);
+    fs::copy(FindAssetsFolder(), copy, fs::copy_options::recursive);
+    const struct {
+        const char* file;
+        bool isNeeded;
+    } cases[] = {
+        {"text/english.json", true},       {"ui/shop/shop.json", true},           {"ui/panels/settings.json", true},
+        {"data/daily_rewards.json", true}, {"data/quests/christmas.json", false},
+    };
+    for (const auto& [file, isNeeded] : cases) {
+        const fs::path aside = copy / "aside.json";
+        fs::rename(copy / file, aside);
+        const auto start = [&] { const Assets assets{copy.string()}; };
+        if (isNeeded) {
+            EXPECT_THAT(start, ThrowsMessage<DataError>(HasSubstr(fmt::format(
+                                   "{}: the game needs this file, and it is missing", (copy / file).string()))));
+        } else {
+            EXPECT_NO_THROW(start()) << file;
+        }
+        fs::rename(aside, copy / file);
+    }
+    fs::remove_all(copy);
 }
 
 }  // namespace
