@@ -155,6 +155,34 @@ protected:
     Settings::Values sound;
 };
 
+// A restaurant whose record is damaged starts afresh with the cash that the world had, at that launch and after: damage
+// pays nothing, not even what a new restaurant short of its first table is given.
+TEST_F(DamagedData, ADamagedRestaurantStartsAfreshAndPaysNothing) {
+    constexpr float kCash = 300;
+    Prepare();
+    Launch();
+    Player().ConsumeCash(Player().GetCash() - kCash);
+    Player().SaveData();
+    Quit();
+    {
+        Settings::Values stored;
+        SettingsFile file(folder.Path(), stored);
+        file.Write({{"RoomSave_1", std::string("{\"roomManager_a\": junk")}});
+        ASSERT_TRUE(file.Flush());
+    }
+    for (const char* launch : {"found damaged", "afterwards"}) {
+        SCOPED_TRACE(launch);
+        Launch();
+        ASSERT_EQ(Scenes::ActiveName(), WorldSceneName(1));
+        EXPECT_EQ(Player().GetStarWorld(1), 0);
+        EXPECT_FALSE(Director().IsUnlockSmallTable(0));
+        EXPECT_EQ(Player().GetCash(), kCash);
+        EXPECT_EQ(Settings::GetString("RoomSave_1.damaged"), "{\"roomManager_a\": junk");
+        Player().SaveData();
+        Quit();
+    }
+}
+
 /// One thing at a time takes over a hundred launches, which is too slow under the sanitizers. They get the same damage
 /// all at once, from the last test.
 template <class Parameter>

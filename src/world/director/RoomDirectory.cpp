@@ -8,6 +8,7 @@
 #include "event/ChristmasEventManager.h"
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
+#include "foundation/profile/RoomSave.h"
 #include "services/remote/Keys.h"
 #include "services/remote/TovelFirebaseManager.h"
 #include "world/props/DropRoomEffect.h"
@@ -162,8 +163,10 @@ void RoomDirectory::LoadRoom() {
 
     OnLoadTablesStage();
 
+    // Not for a restaurant that was there and whose record was damaged: it starts afresh, and damage pays nothing.
     PlayerData& player = ProfileManager::PlayerData();
-    if (!IsUnlockSmallTable(0) && player.GetCash() < kCashUntilFirstTable) player.AddCash(kCashUntilFirstTable);
+    const bool isShortOfFirstTable = !IsUnlockSmallTable(0) && player.GetCash() < kCashUntilFirstTable;
+    if (isShortOfFirstTable && !RoomSave::WasDamaged(player.GetSelectedWorld())) player.AddCash(kCashUntilFirstTable);
 }
 
 void RoomDirectory::OnLoadTablesStage() {
