@@ -67,7 +67,7 @@ private:
 template <class T>
 struct Codec;
 
-/// Tells that the number at `data` lies outside `lowest` to `highest`; a `highest` of `unbounded` is no bound.
+/// Tells that the number at `data` lies outside `lowest` to `highest`. An `unbounded` range tells only its lowest.
 [[noreturn]] void FailOutOfRange(const Data& data, double lowest, double highest, bool unbounded);
 
 template <class Bound>
