@@ -208,6 +208,10 @@ TEST_F(AssetsTest, ANegativeAmountIsCaughtWhereItIsWritten) {
          "profitBase"},
         {"data/staff.json", R"("salaryPerStaff": 40,)", R"("salaryPerStaff": -40,)", "salaryPerStaff"},
         {"data/worlds.json", R"("starNeededToUnlock": 24,)", R"("starNeededToUnlock": -24,)", "starNeededToUnlock"},
+        {"data/cards.json", R"("cardAmountLevel": [1, 10, 25,)", R"("cardAmountLevel": [1, -10, 25,)",
+         "cardAmountLevel/1"},
+        {"data/events.json", R"({"missionID": 1, "checkPoint": 10,)", R"({"missionID": 1, "checkPoint": -10,)",
+         "checkPoint"},
         {"data/quests/world1.json", R"([1, "Build_Table", 0, "Gem", 5])", R"([1, "Build_Table", 0, "Gem", -5])", "0/4"},
     };
     const AssetCheck check;
