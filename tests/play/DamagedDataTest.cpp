@@ -155,9 +155,9 @@ protected:
     Settings::Values sound;
 };
 
-// A restaurant whose record is damaged starts afresh with the cash that the world had, at that launch and after: damage
-// pays nothing, not even what a new restaurant short of its first table is given.
-TEST_F(DamagedData, ADamagedRestaurantStartsAfreshAndPaysNothing) {
+// A restaurant whose record is damaged starts afresh, at that launch and after, with just the cash of its first table:
+// damage pays nothing beyond the table that it took, and leaves no restaurant that cannot build its first table.
+TEST_F(DamagedData, ADamagedRestaurantStartsAfreshWithJustTheCashOfItsFirstTable) {
     constexpr float kCash = 300;
     Prepare();
     Launch();
@@ -176,7 +176,7 @@ TEST_F(DamagedData, ADamagedRestaurantStartsAfreshAndPaysNothing) {
         ASSERT_EQ(Scenes::ActiveName(), WorldSceneName(1));
         EXPECT_EQ(Player().GetStarWorld(1), 0);
         EXPECT_FALSE(Director().IsUnlockSmallTable(0));
-        EXPECT_EQ(Player().GetCash(), kCash);
+        EXPECT_EQ(Player().GetCash(), static_cast<float>(Director().buildData.GetBuildCashPrice(RoomID::Table1)));
         EXPECT_EQ(Settings::GetString("RoomSave_1.damaged"), "{\"roomManager_a\": junk");
         Player().SaveData();
         Quit();

@@ -163,10 +163,13 @@ void RoomDirectory::LoadRoom() {
 
     OnLoadTablesStage();
 
-    // Not for a restaurant that was there and whose record was damaged: it starts afresh, and damage pays nothing.
     PlayerData& player = ProfileManager::PlayerData();
-    const bool isShortOfFirstTable = !IsUnlockSmallTable(0) && player.GetCash() < kCashUntilFirstTable;
-    if (isShortOfFirstTable && !RoomSave::WasDamaged(player.GetSelectedWorld())) player.AddCash(kCashUntilFirstTable);
+    if (!IsUnlockSmallTable(0) && player.GetCash() < kCashUntilFirstTable) {
+        // A restaurant whose record was damaged starts afresh and is given only what it lacks for its first table:
+        // damage pays nothing beyond the table that it took, and the first table can still be built.
+        const bool wasDamaged = RoomSave::WasDamaged(player.GetSelectedWorld());
+        player.AddCash(wasDamaged ? kCashUntilFirstTable - player.GetCash() : kCashUntilFirstTable);
+    }
 }
 
 void RoomDirectory::OnLoadTablesStage() {
