@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/data/Range.h"
 #include "foundation/rewards/ItemReward.h"
 
 namespace velliora {
@@ -18,7 +19,7 @@ struct MissionTarget {
 
     void Fields(auto& field) {
         field("missionID", missionID);
-        field("checkPoint", checkPoint);
+        field("checkPoint", checkPoint, kNotNegative<int>);
         field("reward", reward);
     }
 };

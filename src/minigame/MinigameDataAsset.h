@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/data/Range.h"
 #include "foundation/rewards/ItemReward.h"
 
 namespace velliora::minigame {
@@ -13,7 +14,7 @@ struct MinigameCheckPoint {
 
     void Fields(auto& field) {
         field.Required("checkpoint", checkpoint);
-        field("amount", reward.amount);
+        field("amount", reward.amount, kNotNegative<int>);
     }
 };
 
@@ -24,7 +25,7 @@ struct MinigameDataAsset {
 
     void Fields(auto& field) {
         field("checkPoints", checkPoints);
-        field("MNTablePrice", MNTablePrice);
+        field("MNTablePrice", MNTablePrice, kNotNegative<float>);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/data/Range.h"
 #include "foundation/rewards/ItemType.h"
 
 namespace velliora {
@@ -13,7 +14,7 @@ struct ItemPackage {
 
     void Fields(auto& field) {
         field("type", type);
-        field("amount", amount);
+        field("amount", amount, kNotNegative<int>);
     }
 };
 

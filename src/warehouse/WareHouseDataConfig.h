@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/data/Range.h"
 #include "foundation/rewards/ItemReward.h"
 
 namespace velliora {
@@ -24,7 +25,7 @@ struct WareHouseReward {
 
     void Fields(auto& field) {
         field("reward", reward);
-        field("persent", persent);
+        field("persent", persent, kNotNegative<float>);
     }
 };
 

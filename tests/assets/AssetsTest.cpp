@@ -2,17 +2,27 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 
+#include "app/Options.h"
 #include "assets/AssetCheck.h"
 #include "engine/data/Assets.h"
 #include "support/GameTest.h"
 
 namespace velliora {
 namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using ::testing::ThrowsMessage;
 
 constexpr std::size_t kMistakesInEachFolder = 12;
 
@@ -176,6 +186,96 @@ TEST_F(AssetsTest, AMistakeAnywhereIsCaughtWhereItIsWritten) {
             folder, tally.tried, tally.caught, tally.atField, tally.atObject, tally.inDefinition);
         for (const auto& [mistake, message] : tally.examples) std::cout << "    " << message.substr(0, 240) << "\n";
     }
+}
+
+// An amount that can only be paid, earned or needed is refused below 0 where it is written: in a field, in a list or
+// in a row.
+TEST_F(AssetsTest, ANegativeAmountIsCaughtWhereItIsWritten) {
+    struct Case {
+        const char* file;
+        const char* written;
+        const char* broken;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"data/daily_rewards.json", R"({"day": 1, "reward": {"type": "Gem", "amount": 20)",
+         R"({"day": 1, "reward": {"type": "Gem", "amount": -99999)", "rewards/0/reward/amount"},
+        {"worlds/level1/level1.json", R"("buildTarget": "Table1", "cashRequire": 1000)",
+         R"("buildTarget": "Table1", "cashRequire": -1000)", "cashRequire"},
+        {"worlds/minigame/minigame.json", R"("MNTablePrice": [0, 0, 60,)", R"("MNTablePrice": [0, 0, -60,)",
+         "MNTablePrice/2"},
+        {"worlds/items/tables.json", R"("timeService": 5, "profitBase": 8,)", R"("timeService": 5, "profitBase": -8,)",
+         "profitBase"},
+        {"data/staff.json", R"("salaryPerStaff": 40,)", R"("salaryPerStaff": -40,)", "salaryPerStaff"},
+        {"data/worlds.json", R"("starNeededToUnlock": 24,)", R"("starNeededToUnlock": -24,)", "starNeededToUnlock"},
+        {"data/cards.json", R"("cardAmountLevel": [1, 10, 25,)", R"("cardAmountLevel": [1, -10, 25,)",
+         "cardAmountLevel/1"},
+        {"data/events.json", R"({"missionID": 1, "checkPoint": 10,)", R"({"missionID": 1, "checkPoint": -10,)",
+         "checkPoint"},
+        {"data/quests/world1.json", R"([1, "Build_Table", 0, "Gem", 5])", R"([1, "Build_Table", 0, "Gem", -5])", "0/4"},
+    };
+    const AssetCheck check;
+    for (const auto& [file, written, broken, path] : cases) {
+        std::string text = Assets::ReadText(file);
+        const auto at = text.find(written);
+        ASSERT_NE(at, std::string::npos) << file << " no longer holds " << written;
+        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+        text.replace(at, std::string_view(written).size(), broken);
+        Assets::Substitute(file, text);
+        EXPECT_THAT([&] { check.Recheck(file); },
+                    ThrowsMessage<DataError>(AllOf(StartsWith(fmt::format("{}:{}: ", file, line)),
+                                                   HasSubstr(fmt::format("{}: expected a number of 0 or more", path)))))
+            << file;
+        Assets::Substitute(file, std::nullopt);
+        AssetCheck::Reread(file);
+    }
+}
+
+std::set<std::string> Listed(const Data& files, const char* kind) {
+    std::set<std::string> listed;
+    for (const Data& file : files[kind].Items()) listed.insert(file.AsString());
+    return listed;
+}
+
+TEST_F(AssetsTest, TheListOfNeededFilesHoldsEveryFile) {
+    const Data files = Assets::Read(Assets::kFileList);
+    std::set<std::string> listed = Listed(files, "needed");
+    listed.merge(Listed(files, "optional"));
+    for (const std::string folder : {"animation", "data", "models", "sprites", "text", "ui", "worlds"}) {
+        for (const std::string& file : Assets::List(folder))
+            EXPECT_TRUE(listed.erase(file)) << file << " is not listed";
+    }
+    for (const char* file : {"palette.json", "world_palettes.json"}) EXPECT_TRUE(listed.erase(file)) << file;
+    EXPECT_THAT(listed, ::testing::IsEmpty()) << "listed, and not there";
+}
+
+// A file that the game needs and that is missing stops it before anything is read, named, where it would otherwise
+// leave its labels blank or its panel's buttons dead. One that it reads only when it is there may be missing.
+TEST(NeededFiles, AMissingOneStopsTheStartAndIsNamed) {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::temp_directory_path() / fmt::format("velliora-assets-{}", getpid());
+    fs::remove_all(copy);
+    fs::copy(FindAssetsFolder(), copy, fs::copy_options::recursive);
+    const struct {
+        const char* file;
+        bool isNeeded;
+    } cases[] = {
+        {"text/english.json", true},       {"ui/shop/shop.json", true},           {"ui/panels/settings.json", true},
+        {"data/daily_rewards.json", true}, {"data/quests/christmas.json", false},
+    };
+    for (const auto& [file, isNeeded] : cases) {
+        const fs::path aside = copy / "aside.json";
+        fs::rename(copy / file, aside);
+        const auto start = [&] { const Assets assets{copy.string()}; };
+        if (isNeeded) {
+            EXPECT_THAT(start, ThrowsMessage<DataError>(HasSubstr(fmt::format(
+                                   "{}: the game needs this file, and it is missing", (copy / file).string()))));
+        } else {
+            EXPECT_NO_THROW(start()) << file;
+        }
+        fs::rename(aside, copy / file);
+    }
+    fs::remove_all(copy);
 }
 
 }  // namespace

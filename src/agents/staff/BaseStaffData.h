@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/data/Range.h"
+
 namespace velliora {
 
 enum class StaffID;
@@ -31,9 +33,9 @@ struct BaseStaffData {
         field("modelStaff", modelStaff);
         field("sprUIStaff", sprUIStaff);
         field("sprUIStaffBig", sprUIStaffBig);
-        field("TotalStaff", TotalStaff);
-        field("salaryPerStaff", salaryPerStaff);
-        field("costPerStaff", costPerStaff);
+        field("TotalStaff", TotalStaff, kNotNegative<int>);
+        field("salaryPerStaff", salaryPerStaff, kNotNegative<int>);
+        field("costPerStaff", costPerStaff, kNotNegative<int>);
         field("description", description);
         field("DesLocalizeID", DesLocalizeID);
     }

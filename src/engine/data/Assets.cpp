@@ -11,7 +11,17 @@
 namespace velliora {
 
 Assets::Assets(std::string root) : root(std::move(root)) {
+    RequireNeededFiles();
     ReadAll();
+}
+
+// Most files are read by listing their folder, where a missing one would only leave its definitions out: a panel that
+// never opens, a label that stays blank. So the list of what the game needs is checked before anything is read.
+void Assets::RequireNeededFiles() const {
+    for (const Data& file : Read(kFileList)["needed"].Items()) {
+        if (!Exists(file.AsString()))
+            throw DataError(FullPath(file.AsString()) + ": the game needs this file, and it is missing");
+    }
 }
 
 void Assets::ReadAll() {

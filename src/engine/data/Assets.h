@@ -14,6 +14,10 @@ namespace velliora {
 /// The files under assets/. Paths are relative to that folder; a missing or broken file throws `DataError`.
 class Assets : public Ambient<Assets> {
 public:
+    /// Lists the files that the game needs, and those that it reads only if they are there.
+    static constexpr const char* kFileList = "files.json";
+
+    /// Throws `DataError`, naming the file, when one that the game needs is missing.
     explicit Assets(std::string root);
 
     static std::string FullPath(std::string_view path);
@@ -43,6 +47,7 @@ public:
     static std::optional<Color> FindColor(std::string_view text, const Palette& overrides = {});
 
 private:
+    void RequireNeededFiles() const;
     void ReadAll();
 
     std::string root;

@@ -103,8 +103,9 @@ std::optional<Data> FieldReader::Take(std::string_view name) {
     return member;
 }
 
-void FieldReader::FailOutOfRange(std::string_view name, double lowest, double highest) const {
-    data[name].Fail(fmt::format("expected a number from {} to {}", lowest, highest));
+void FailOutOfRange(const Data& data, double lowest, double highest, bool unbounded) {
+    data.Fail(unbounded ? fmt::format("expected a number of {} or more", lowest)
+                        : fmt::format("expected a number from {} to {}", lowest, highest));
 }
 
 void FieldReader::Finish() const {

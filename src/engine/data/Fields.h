@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +24,11 @@
 // A number that a stored record keeps names the values that play can produce, beside its name:
 //
 //     field("level", level, kItemLevels);
+//
+// An amount that an asset gives, which can be paid or earned but never owed, is declared so where it is named, and one
+// below 0 is a mistake at the file and line where it is written:
+//
+//     field("salaryPerStaff", salaryPerStaff, kNotNegative<int>);
 namespace velliora {
 
 class Node;
@@ -61,6 +67,22 @@ private:
 template <class T>
 struct Codec;
 
+/// Tells that the number at `data` lies outside `lowest` to `highest`. An `unbounded` range tells only its lowest.
+[[noreturn]] void FailOutOfRange(const Data& data, double lowest, double highest, bool unbounded);
+
+template <class Bound>
+[[noreturn]] void FailOutOfRange(const Data& data, const Range<Bound>& range) {
+    FailOutOfRange(data, range.lowest, range.highest, range.highest == std::numeric_limits<Bound>::max());
+}
+
+/// A number that an asset gives outside the fields of an object, such as in a row, which must lie in `range`.
+template <class T, class Bound>
+T ReadWithin(const Data& data, const Range<Bound>& range) {
+    T value = data.As<T>();
+    if (HoldTo(value, range)) FailOutOfRange(data, range);
+    return value;
+}
+
 /// Reads the fields that it is shown from one JSON object. A field that the data leaves out keeps its value, except
 /// for a reference to a node, which is then looked up by the field's name.
 class FieldReader {
@@ -74,11 +96,18 @@ public:
             Codec<T>::FindByName(name, value, data, reading, true);
         }
     }
-    /// A number that is held to `range`.
+    /// A number, or each number of a list, that is held to `range`.
     template <class T, class Bound>
     void operator()(std::string_view name, T& value, const Range<Bound>& range) {
         const bool isGiven = Read(name, value);
-        if (HoldTo(value, range) && isGiven && reading.strict) FailOutOfRange(name, range.lowest, range.highest);
+        const bool isChecked = isGiven && reading.strict;
+        if constexpr (requires { value.size(); }) {
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                if (HoldTo(value[i], range) && isChecked) FailOutOfRange(data[name][static_cast<int>(i)], range);
+            }
+        } else if (HoldTo(value, range) && isChecked) {
+            FailOutOfRange(data[name], range);
+        }
     }
     /// A reference that may stay empty.
     template <class T>
@@ -108,7 +137,6 @@ private:
         return true;
     }
     std::optional<Data> Take(std::string_view name);
-    [[noreturn]] void FailOutOfRange(std::string_view name, double lowest, double highest) const;
 
     Data data;
     Reading reading;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -13,6 +14,10 @@ struct Range {
     T lowest;
     T highest;
 };
+
+/// Any value that is not below 0: an amount that can be paid, earned or needed, and never owed.
+template <class T>
+inline constexpr Range<T> kNotNegative{0, std::numeric_limits<T>::max()};
 
 /// Brings `value` into `range`; true if it had to move.
 template <class T, class Bound>

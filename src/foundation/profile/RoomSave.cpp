@@ -55,6 +55,10 @@ bool RoomSave::IsStored(int world) {
     return Settings::HasKey(KeyOf(world));
 }
 
+bool RoomSave::WasDamaged(int world) {
+    return HasDamagedCopy(KeyOf(world));
+}
+
 void RoomSave::LoadData(int world) {
     RoomSave stored;
     if (LoadRecord(KeyOf(world), stored)) roomManager_a = std::move(stored.roomManager_a);

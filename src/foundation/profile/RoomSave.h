@@ -115,6 +115,8 @@ class RoomSave {
 public:
     /// Whether that world's restaurant has been stored, as it is once the player has played there.
     static bool IsStored(int world);
+    /// Whether that world's record was found damaged, and its restaurant started afresh.
+    static bool WasDamaged(int world);
     /// Leaves the record as it is when nothing is stored.
     void LoadData(int world);
     /// Writes the record if it is marked.

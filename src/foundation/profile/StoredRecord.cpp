@@ -4,6 +4,10 @@
 
 namespace velliora {
 
+bool HasDamagedCopy(std::string_view key) {
+    return Settings::HasKey(std::string(key) + ".damaged");
+}
+
 void SetAsideDamagedRecord(std::string_view key, std::string text) {
     // Each damaged text is kept, as the damaged save files are: KEY.damaged, KEY.damaged2, ...
     std::string keptUnder = std::string(key) + ".damaged";

@@ -12,6 +12,8 @@ namespace velliora {
 /// Moves a text that is no record to `key` + ".damaged" (".damaged2" and on, if that is taken), where no save
 /// overwrites it, and says so in the log. The same text twice is kept once.
 void SetAsideDamagedRecord(std::string_view key, std::string text);
+/// Whether a damaged text of the record under `key` has ever been set aside.
+bool HasDamagedCopy(std::string_view key);
 
 /// Reads the stored record over `record`; a field that is missing or of the wrong type keeps the value it has, so give
 /// `record` its first-run values first. False, with `record` untouched, when nothing is stored or the text is damaged.

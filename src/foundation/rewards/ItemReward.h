@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/data/Range.h"
 #include "foundation/rewards/ItemType.h"
 
 namespace velliora {
@@ -26,7 +27,7 @@ struct ItemReward {
     void Fields(auto& field) {
         field("type", type);
         field("spr", spr);
-        field("amount", amount);
+        field("amount", amount, kNotNegative<int>);
         field("eventStaffID", eventStaffID);
         field("skinID", skinID);
         OnEnable();

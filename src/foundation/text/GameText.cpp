@@ -13,7 +13,6 @@ namespace {
 std::vector<Localizes> ReadTexts(const std::string& language) {
     const std::string path = "text/" + language + ".json";
     std::vector<Localizes> texts;
-    if (!Assets::Exists(path)) return texts;
     for (const auto& [key, text] : Assets::Read(path).Members()) {
         const auto id = ParseInt(key);
         if (!id) text.Fail("a text id is a whole number");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/data/Range.h"
 #include "progression/cards/Rarity.h"
 
 namespace velliora {
@@ -42,7 +43,7 @@ struct CardInfo {
         field("DesLocalizeID", DesLocalizeID);
         field("sprOn", sprOn);
         field("sprOff", sprOff);
-        field("cardAmountLevel", cardAmountLevel);
+        field("cardAmountLevel", cardAmountLevel, kNotNegative<int>);
         field("cardType", cardType);
     }
 };

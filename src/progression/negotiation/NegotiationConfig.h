@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/data/Range.h"
 
 namespace velliora {
 
@@ -31,9 +32,9 @@ struct NegotiationID {
         field("jobType", jobType);
         field("job", job);
         field("JobLocalizeID", JobLocalizeID);
-        field("cost", cost);
-        field("earn", earn);
-        field("time", time);
+        field("cost", cost, kNotNegative<int>);
+        field("earn", earn, kNotNegative<int>);
+        field("time", time, kNotNegative<int>);
         field("avatar", avatar);
         field("icon", icon);
         field("mesh", mesh);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Range.h"
+
 namespace velliora {
 
 /// How a world is presented, and the stars that open it.
@@ -27,7 +29,7 @@ struct WorldBaseData {
         field("restaurantDescription", restaurantDescription);
         field("restaurantIcon", restaurantIcon);
         field("selectedWorld", selectedWorld);
-        field("starNeededToUnlock", starNeededToUnlock);
+        field("starNeededToUnlock", starNeededToUnlock, kNotNegative<int>);
     }
 };
 

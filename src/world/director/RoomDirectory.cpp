@@ -8,6 +8,7 @@
 #include "event/ChristmasEventManager.h"
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
+#include "foundation/profile/RoomSave.h"
 #include "services/remote/Keys.h"
 #include "services/remote/TovelFirebaseManager.h"
 #include "world/props/DropRoomEffect.h"
@@ -163,7 +164,12 @@ void RoomDirectory::LoadRoom() {
     OnLoadTablesStage();
 
     PlayerData& player = ProfileManager::PlayerData();
-    if (!IsUnlockSmallTable(0) && player.GetCash() < kCashUntilFirstTable) player.AddCash(kCashUntilFirstTable);
+    if (!IsUnlockSmallTable(0) && player.GetCash() < kCashUntilFirstTable) {
+        // A restaurant whose record was damaged starts afresh and is given only what it lacks for its first table:
+        // damage pays nothing beyond the table that it took, and the first table can still be built.
+        const bool wasDamaged = RoomSave::WasDamaged(player.GetSelectedWorld());
+        player.AddCash(wasDamaged ? kCashUntilFirstTable - player.GetCash() : kCashUntilFirstTable);
+    }
 }
 
 void RoomDirectory::OnLoadTablesStage() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Range.h"
 #include "world/rooms/RoomID.h"
 
 namespace velliora {
@@ -25,9 +26,9 @@ struct BuildDataSetting {
         field("DesLocalizeID", DesLocalizeID);
         field("buildDes", buildDes);
         field("sprBuild", sprBuild);
-        field("energyRequire", energyRequire);
-        field("cashRequire", cashRequire);
-        field("starRequire", starRequire);
+        field("energyRequire", energyRequire, kNotNegative<int>);
+        field("cashRequire", cashRequire, kNotNegative<int>);
+        field("starRequire", starRequire, kNotNegative<int>);
     }
 };
 

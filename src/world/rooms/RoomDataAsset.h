@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/data/Data.h"
+#include "engine/data/Range.h"
 #include "world/rooms/ModelTypes.h"
 
 namespace velliora {
@@ -26,11 +27,11 @@ struct BaseModelData {
         field("name", name);
         field("type", type);
         field("models3D", models3D);
-        field("reduceTimes", reduceTimes);
-        field("upgradePrices", upgradePrices);
-        field("moneyEarns", moneyEarns);
-        field("energyRequires", energyRequires);
-        field("energyEarns", energyEarns);
+        field("reduceTimes", reduceTimes, kNotNegative<float>);
+        field("upgradePrices", upgradePrices, kNotNegative<int>);
+        field("moneyEarns", moneyEarns, kNotNegative<float>);
+        field("energyRequires", energyRequires, kNotNegative<int>);
+        field("energyEarns", energyEarns, kNotNegative<int>);
         field("sprUI", sprUI);
     }
 };
@@ -55,8 +56,8 @@ struct RoomDataAsset {
     int GetEnergyEarn(T type, int level) const { return At(Entry(type).energyEarns, level); }
 
     void Fields(auto& field) {
-        field("timeService", timeService);
-        field("profitBase", profitBase);
+        field("timeService", timeService, kNotNegative<float>);
+        field("profitBase", profitBase, kNotNegative<float>);
         field("datas", datas);
     }
 
