@@ -32,6 +32,9 @@ public:
     /// The frontmost of them that takes a hit at that pixel, or null.
     static const PlacedWidget* HitAt(const std::vector<PlacedWidget>& widgets, Vec2 pixel);
 
+    /// What a tap on the scene acts on, given what it hit there: see `PointerRouter::SceneTarget`.
+    static Node* SceneTarget(Node* hit) { return Get().pointer.SceneTarget(hit); }
+
     /// After `Input::BeginFrame`.
     void HandleInput();
     /// Follows the screen's size, and runs the layouts that are due.
