@@ -1,4 +1,5 @@
 #include "agents/staff/BaseStaffSetting.h"
+#include "engine/ui/Rect.h"
 #include "progression/outfits/SkinManager.h"
 #include "progression/tutorials/Tutorials.h"
 #include "support/InterfaceTest.h"
@@ -200,6 +201,34 @@ TEST_F(RoomPanels, TheShortcutsLeadToTheRightRoom) {
     Tap("gauges/btnGoRoom");
     EXPECT_THAT(UI().ShownPanels(), ElementsAre(UIPanelType::PanelManagerBuild));
 }
+
+class RoomPanelWindows : public RoomPanels, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    void SetUp() override {
+        options.width = GetParam().x;
+        options.height = GetParam().y;
+        RoomPanels::SetUp();
+    }
+    static Area ScreenBounds(const std::string& name) {
+        return Hand::FindShown(name).at(0)->Get<Rect>()->ScreenBounds();
+    }
+};
+
+// The sheet's lower corners may lie under the edge of a tall window, but in a wide one it is a card in the middle, and
+// shows whole.
+TEST_P(RoomPanelWindows, TheFrameShowsUnderTheRoomsTotals) {
+    Build(RoomID::Table1);
+    TapRoom(RoomID::Table1);
+    const Area frame = ScreenBounds("PanelRoomInfo/frame");
+    const Area totals = ScreenBounds("PanelRoomInfo/uiTabProfit");
+    const bool isWide = Input::ScreenSize().x / Input::ScreenSize().y > 9.0f / 16;
+    EXPECT_GE(totals.min.y, 0);
+    EXPECT_LT(frame.min.y, totals.min.y);
+    EXPECT_EQ(frame.min.y >= 0, isWide) << "the frame's bottom is at " << frame.min.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(TallAndWide, RoomPanelWindows,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(1280, 720)));
 
 }  // namespace
 }  // namespace velliora

@@ -98,45 +98,26 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughTheStoryAndEveryStepOnce) {
 
 class TutorialWindowTest : public TutorialTest, public testing::WithParamInterface<glm::ivec2> {};
 
-/// The part of a widget that shows something: a label's words rather than its whole box.
-Area Inked(const PlacedWidget& widget) {
-    const Text* text = widget.rect->node->Get<Text>();
-    if (!text) return widget.Visible();
-    const Area box = widget.rect->Bounds();
-    const Vec2 words = glm::min(Vec2(text->PreferredWidth(), text->PreferredHeight(box.Size().x)), box.Size());
-    const Vec2 corner = box.min + (box.Size() - words) * text->align;
-    return widget.surface.toScreen.Around({corner, corner + words}).Within(widget.surface.clip);
-}
-
-/// Whether something in front of it, outside the spotlight, hides that point of it.
-bool IsHidden(const std::vector<PlacedWidget>& widgets, std::size_t index, Vec2 point, const Node& blocker) {
-    const Node& node = *widgets[index].rect->node;
-    for (std::size_t front = index + 1; front < widgets.size(); ++front) {
-        const Node& other = *widgets[front].rect->node;
-        if (other.IsWithin(&blocker) || other.IsWithin(&node) || node.IsWithin(&other)) continue;
-        if (widgets[front].surface.solid && widgets[front].Covers(point)) return true;
-    }
-    return false;
-}
-
 /// What a spotlight is wrong about, in one frame; empty when it is right.
 std::string Misplaced(UIFocusBlocker& blocker) {
     Node& hand = *blocker.node->Find("hand");
     const Vec2 tip = WidgetSurface::Of(*hand.Find("finger")).toScreen(Vec2(0));
+    const WidgetSurface palm = WidgetSurface::Of(*hand.Find("ink"));
     const Area ring = blocker.node->Find("lightMask")->Get<Rect>()->ScreenBounds();
     const Node* target = blocker.Target() ? blocker.Target()->node : nullptr;
     if (!ring.Contains(tip)) return "the hand points outside its ring";
     const std::vector<PlacedWidget> widgets = Widgets::Collect();
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         const Node& node = *widgets[i].rect->node;
-        const Area area = Inked(widgets[i]);
+        const Area area = widgets[i].Inked();
         if (area.IsEmpty() || widgets[i].surface.inWorld || node.IsWithin(blocker.node)) continue;
         // The target's panel holds it, and the target holds its own label.
         if (target && (node.IsWithin(target) || target->IsWithin(&node))) continue;
-        if (IsHidden(widgets, i, area.Center(), *blocker.node)) continue;
-        const bool isLabel = node.Get<Text>() && !node.Get<Text>()->GetText().empty();
+        if (Widgets::IsHiddenAt(widgets, i, area.Center(), blocker.node)) continue;
+        const bool isLabel = widgets[i].IsLabel();
         if (node.Get<ClickHandler>() && ring.Contains(area.Center())) return "the ring holds " + node.Path();
         if (isLabel && !area.Within(ring).IsEmpty()) return "the ring covers " + node.Path();
+        if (isLabel && palm.toScreen.Overlaps(palm.area, area)) return "the hand covers " + node.Path();
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Widgets.h"
 #include "world/director/GameManager.h"
 
 namespace velliora {
@@ -44,7 +45,8 @@ bool SleepyStaff::IsAtPost() const {
 bool SleepyStaff::WasTapped() const {
     if (!Input::PointerDown() || !Camera::Main()) return false;
     const Collider* hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Input::PointerPosition()));
-    if (!hit || !hit->node->IsWithin(node)) return false;
+    const Node* target = Widgets::SceneTarget(hit ? hit->node : nullptr);
+    if (!target || !target->IsWithin(node)) return false;
     // By the release the sleeper is awake, and the room underneath would take the tap.
     GameManager::instance->SpendPress();
     return true;

@@ -44,6 +44,11 @@ struct Affine {
         const Vec2 half = (glm::abs(x * area.Size().x) + glm::abs(y * area.Size().y)) / 2.0f;
         return {(*this)(area.Center()) - half, (*this)(area.Center()) + half};
     }
+    /// Whether the transformed `area` shares any of `other`, which is upright where it goes: neither is wholly on one
+    /// side of an edge of the other.
+    bool Overlaps(const Area& area, const Area& other) const {
+        return !other.Within(Around(area)).IsEmpty() && !area.Within(Inverse().Around(other)).IsEmpty();
+    }
 };
 
 }  // namespace velliora

@@ -1,6 +1,5 @@
 #include "engine/ui/Button.h"
 
-#include "engine/time/Time.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/WidgetFields.h"
 #include "engine/ui/WidgetSurface.h"
@@ -17,10 +16,6 @@ REGISTER_WIDGET(Button);
 void Button::Bind(FieldReader& field) {
     field("interactable", interactable);
     field("press", press);
-}
-
-void Button::OnShown() {
-    shownAt = Time::UnscaledNow();
 }
 
 void Button::OnHidden() {
@@ -43,9 +38,8 @@ void Button::OnPointerUp(const PointerEvent&) {
     SpringTo(1);
 }
 
-void Button::OnPointerClick(const PointerEvent& event) {
-    const bool isShownByTheFirstTap = event.doubleTapAfter && shownAt >= *event.doubleTapAfter;
-    if (interactable && !isShownByTheFirstTap) clicked.Emit();
+void Button::OnPointerClick(const PointerEvent&) {
+    if (interactable) clicked.Emit();
 }
 
 void Button::SpringTo(float target) {

@@ -7,9 +7,6 @@
 namespace velliora {
 
 /// Gives under the finger and tells of a tap. Its node's own scale is left alone, for tweens to use.
-///
-/// The second tap of a double tap does not reach a button that the first tap put on screen: one that takes the place of
-/// another, or comes with a panel that the first tap opened, waits for a tap of its own.
 class Button : public Widget, public PressHandler, public ClickHandler {
 public:
     /// `btnClose->clicked.Connect(this, &Panel::OnClose)`
@@ -20,7 +17,6 @@ public:
     void SetInteractable(bool value) { interactable = value; }
 
     void Bind(FieldReader& field) override;
-    void OnShown() override;
     void OnHidden() override;
     void Affect(WidgetSurface& surface) const override;
     void OnPointerDown(const PointerEvent& event) override;
@@ -31,7 +27,6 @@ private:
     void SpringTo(float target);
 
     bool interactable = true;
-    double shownAt = 0;  ///< Unscaled seconds.
     float press = 0.94f;
     float scale = 1;
     Job spring;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -16,9 +14,6 @@ struct PointerEvent {
     Vec2 pressPosition{0};  ///< Pixels, y up.
     Vec2 delta{0};          ///< The movement since the last drag event, in canvas units.
     Ref<Node> dragged{};    ///< During a drag and at its drop.
-    /// When this press is the second of a double tap (soon after a tap, at about its place): when that tap ended, in
-    /// unscaled seconds.
-    std::optional<double> doubleTapAfter{};
 };
 
 /// Handling presses does not by itself make a node take hits.

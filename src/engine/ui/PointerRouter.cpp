@@ -38,6 +38,12 @@ Node* FindTarget(Node* node) {
     return FindTarget<Handler>(node, [](const Handler&) { return true; });
 }
 
+/// What a press that hit this node acts on: what it clicks, or else what it presses.
+Node* TapTarget(Node* hit) {
+    Node* clickable = FindTarget<ClickHandler>(hit);
+    return clickable ? clickable : FindTarget<PressHandler>(hit);
+}
+
 template <class Handler>
 void Send(Ref<Node> target, void (Handler::*handle)(const PointerEvent&), const PointerEvent& event) {
     for (std::size_t i = 0; target && i < target->Behaviours().size(); ++i) {
@@ -64,27 +70,47 @@ void PointerRouter::Update() {
     if (hit && input.Wheel() != 0) {
         if (ScrollView* view = hit->GetInParents<ScrollView>()) view->Wheel(input.Wheel());
     }
-    if (Input::PointerDown()) return Press(hit);
+    if (Input::PointerDown()) return Press(hit, widgets);
     Move();
     if (Input::PointerUp()) Release(hit);
 }
 
-void PointerRouter::Press(Node* hit) {
-    const double sinceTap = lastTap ? Time::UnscaledNow() - lastTap->time : kDoubleTapSeconds;
+void PointerRouter::Press(Node* hit, const std::vector<PlacedWidget>& widgets) {
+    const double sinceTap = tap.endTime && tap.hasActed ? Time::UnscaledNow() - *tap.endTime : kDoubleTapSeconds;
     const bool isSecondTap = sinceTap >= 0 && sinceTap < kDoubleTapSeconds &&
-                             glm::distance(event.position, lastTap->position) / Canvas::ScaleFactor() < kDoubleTapReach;
-    event = {.position = event.position,
-             .pressPosition = event.position,
-             .doubleTapAfter = isSecondTap ? std::optional(lastTap->time) : std::nullopt};
+                             glm::distance(event.position, tap.position) / Canvas::ScaleFactor() < kDoubleTapReach;
+    firstTap = isSecondTap ? std::optional(tap) : std::nullopt;
+    event = {.position = event.position, .pressPosition = event.position};
     lastDragPosition = event.position;
     origin = hit;
-    pressed = FindTarget<PressHandler>(hit);
-    clickable = FindTarget<ClickHandler>(hit);
+    clickableHit = FindTarget<ClickHandler>(hit);
+    Node* target = firstTap ? SecondTapTarget(widgets) : TapTarget(hit);
+    clickable = FindTarget<ClickHandler>(target) == target ? target : nullptr;
+    pressed = FindTarget<PressHandler>(firstTap ? target : hit);
+    tap = {.position = event.position, .target = target, .hasActed = target != nullptr};
     Send(pressed, &PressHandler::OnPointerDown, event);
+}
+
+Node* PointerRouter::SecondTapTarget(const std::vector<PlacedWidget>& widgets) const {
+    Node* first = firstTap->target.Get();
+    if (!first || firstTap->onScene) return nullptr;
+    const PlacedWidget* there = Widgets::HitAt(widgets, firstTap->position);
+    return there && there->surface.interactable && TapTarget(there->rect->node) == first ? first : nullptr;
+}
+
+Node* PointerRouter::SceneTarget(Node* hit) {
+    // A widget took this tap.
+    if (tap.target && !tap.onScene) return nullptr;
+    Node* first = firstTap && firstTap->onScene ? firstTap->target.Get() : nullptr;
+    tap.target = firstTap ? (first && first->IsShown() ? first : nullptr) : hit;
+    tap.hasActed = tap.target != nullptr;
+    tap.onScene = true;
+    return tap.target.Get();
 }
 
 void PointerRouter::Move() {
     const float travel = glm::distance(event.position, event.pressPosition) / Canvas::ScaleFactor();
+    strayed |= travel > kDragThreshold;
     if (origin && travel > kDragThreshold) BeginDrag();
     if (!event.dragged || !event.dragged->IsShown()) return;
     event.delta = (event.position - std::exchange(lastDragPosition, event.position)) / Canvas::ScaleFactor();
@@ -103,12 +129,16 @@ void PointerRouter::BeginDrag() {
 
 void PointerRouter::Release(Node* hit) {
     const Ref<Node> dropTarget = FindTarget<DropHandler>(hit);
-    EndPress(FindTarget<ClickHandler>(hit) == clickable ? clickable.Get() : nullptr);
+    EndPress(FindTarget<ClickHandler>(hit) == clickableHit ? clickable.Get() : nullptr);
     if (event.dragged && dropTarget != event.dragged) Send(dropTarget, &DropHandler::OnDrop, event);
     Send(event.dragged, &DragHandler::OnEndDrag, event);
-    const std::optional<Tap> tap = event.dragged ? lastTap : Tap{Time::UnscaledNow(), event.pressPosition};
+    if (!event.dragged && !strayed) tap.endTime = Time::UnscaledNow();
+    // The scene's pickers may still ask about this tap, later in the frame.
+    Tap ended = std::move(tap);
+    std::optional<Tap> first = std::move(firstTap);
     *this = {};
-    lastTap = tap;
+    tap = std::move(ended);
+    firstTap = std::move(first);
 }
 
 void PointerRouter::EndPress(Node* clickTarget) {

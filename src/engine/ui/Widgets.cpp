@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WorldCanvas.h"
 
 namespace velliora {
@@ -45,6 +46,20 @@ bool PlacedWidget::Covers(Vec2 pixel) const {
     return surface.clip.Contains(pixel) && surface.area.Contains(surface.toScreen.Inverse()(pixel));
 }
 
+Area PlacedWidget::Inked() const {
+    const Text* text = rect->node->Get<Text>();
+    if (!text) return Visible();
+    const Area box = rect->Bounds();
+    const Vec2 words = glm::min(Vec2(text->PreferredWidth(), text->PreferredHeight(box.Size().x)), box.Size());
+    const Vec2 corner = box.min + (box.Size() - words) * text->align;
+    return surface.toScreen.Around({corner, corner + words}).Within(surface.clip);
+}
+
+bool PlacedWidget::IsLabel() const {
+    const Text* text = rect->node->Get<Text>();
+    return text && !text->GetText().empty() && !Inked().IsEmpty();
+}
+
 std::vector<PlacedWidget> Widgets::Collect(bool forDrawing) {
     Widgets& self = Get();
     self.Settle();
@@ -61,6 +76,16 @@ const PlacedWidget* Widgets::HitAt(const std::vector<PlacedWidget>& widgets, Vec
         return widget.Covers(pixel) && widget.TakesHits();
     });
     return hit != widgets.rend() ? &*hit : nullptr;
+}
+
+bool Widgets::IsHiddenAt(const std::vector<PlacedWidget>& widgets, std::size_t index, Vec2 pixel, const Node* besides) {
+    const Node& node = *widgets[index].rect->node;
+    for (std::size_t front = index + 1; front < widgets.size(); ++front) {
+        const Node& other = *widgets[front].rect->node;
+        if ((besides && other.IsWithin(besides)) || other.IsWithin(&node) || node.IsWithin(&other)) continue;
+        if (widgets[front].surface.solid && widgets[front].Covers(pixel)) return true;
+    }
+    return false;
 }
 
 void Widgets::HandleInput() {

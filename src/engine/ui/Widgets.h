@@ -22,6 +22,10 @@ struct PlacedWidget {
     Area Visible() const { return surface.toScreen.Around(surface.area).Within(surface.clip); }
     bool TakesHits() const;
     bool Covers(Vec2 pixel) const;
+    /// The part of it that shows something, in pixels: a label's words rather than its whole box.
+    Area Inked() const;
+    /// Whether a label shows words there.
+    bool IsLabel() const;
 };
 
 /// The interface as a whole: what is shown, in which order, and what the pointer does to it.
@@ -31,6 +35,13 @@ public:
     static std::vector<PlacedWidget> Collect(bool forDrawing = false);
     /// The frontmost of them that takes a hit at that pixel, or null.
     static const PlacedWidget* HitAt(const std::vector<PlacedWidget>& widgets, Vec2 pixel);
+    /// Whether something solid in front of the one at `index` hides that pixel of it. What lies within `besides`, or
+    /// within the widget, or holds it, does not count.
+    static bool IsHiddenAt(const std::vector<PlacedWidget>& widgets, std::size_t index, Vec2 pixel,
+                           const Node* besides = nullptr);
+
+    /// What a tap on the scene acts on, given what it hit there: see `PointerRouter::SceneTarget`.
+    static Node* SceneTarget(Node* hit) { return Get().pointer.SceneTarget(hit); }
 
     /// After `Input::BeginFrame`.
     void HandleInput();

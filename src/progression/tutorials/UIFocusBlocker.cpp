@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Widgets.h"
 
 namespace velliora {
 
@@ -21,6 +22,8 @@ constexpr float kWidgetMargin = 12;
 constexpr float kWidgetRingMargin = 10;
 constexpr float kWidgetRingRadius = 34;
 constexpr float kRoundRadius = 999;
+/// Degrees by which the hand may turn about its fingertip, to keep clear of labels.
+constexpr float kHandTilts[] = {0, 35, -35, 70, -70};
 
 /// Where a widget appears, in canvas units from the middle of the screen.
 Area OnCanvas(const Rect& widget) {
@@ -35,6 +38,7 @@ void UIFocusBlocker::Bind(FieldReader& field) {
     fence.Find(*node->Find("fence"));
     field("CMask", CMask);
     field("hand", hand);
+    handInk = hand->node->Find("ink")->Get<Rect>();
     field("lightMask", lightMask);
     rings = {lightMask->node->Get<Image>(), lightMask->node->Find("ripple")->Get<Image>(),
              CMask->node->Child(1)->Get<Image>()};
@@ -92,9 +96,42 @@ void UIFocusBlocker::Arrange() {
     dimmers.Surround(hole, holeSize);
     fence.Surround(hole, target ? target->Size() : holeSize);
 
-    // The hand comes from the bottom right, unless the screen ends there.
+    AimHand(hole);
+}
+
+void UIFocusBlocker::AimHand(Vec2 hole) {
+    // The hand comes from the bottom right, unless the screen ends there; then from the corners nearest that.
     const Vec2 edge = node->Get<Rect>()->Size() / 2.0f - kHandReach;
-    hand->node->SetScale({hole.x > edge.x ? -1 : 1, hole.y < -edge.y ? -1 : 1, 1});
+    const Vec2 first{hole.x > edge.x ? -1 : 1, hole.y < -edge.y ? -1 : 1};
+    const Vec2 corners[] = {first, {-first.x, first.y}, {first.x, -first.y}, -first};
+    const std::vector<PlacedWidget> widgets = Widgets::Collect();
+    for (const Vec2 corner : corners) {
+        for (const float tilt : kHandTilts) {
+            hand->node->SetScale({corner, 1});
+            hand->node->SetEuler({0, 0, tilt});
+            if (IsHandClear(widgets)) return;
+        }
+    }
+    hand->node->SetScale({first, 1});
+    hand->node->SetEuler(Vec3(0));
+}
+
+bool UIFocusBlocker::IsHandClear(const std::vector<PlacedWidget>& widgets) const {
+    const WidgetSurface ink = WidgetSurface::Of(*handInk->node);
+    const Area drawn = ink.toScreen.Around(ink.area);
+    if (glm::any(glm::lessThan(drawn.min, Vec2(0))) || glm::any(glm::greaterThan(drawn.max, Input::ScreenSize())))
+        return false;
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const PlacedWidget& widget = widgets[i];
+        const Node* shown = widget.rect->node;
+        const bool isOurs =
+            shown->IsWithin(node) || (target && (shown->IsWithin(target->node) || target->node->IsWithin(shown)));
+        if (isOurs || widget.surface.inWorld || !widget.IsLabel()) continue;
+        const Area words = widget.Inked();
+        if (ink.toScreen.Overlaps(ink.area, words) && !Widgets::IsHiddenAt(widgets, i, words.Center(), node))
+            return false;
+    }
+    return true;
 }
 
 void UIFocusBlocker::Frame::Find(Node& parent) {

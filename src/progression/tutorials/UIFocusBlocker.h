@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
@@ -9,6 +10,7 @@ namespace velliora {
 
 class Image;
 class Rect;
+struct PlacedWidget;
 
 /// The tutorial's spotlight: four dimmers that catch presses around a hole that does not, with a hand and a ring.
 /// On a widget, only that widget can be pressed: its neighbours reach into the hole, and would lead astray.
@@ -39,9 +41,12 @@ private:
     };
 
     void Arrange();
+    /// Turns the hand, which points at `hole`, to come from a corner where it stays on screen and hides no label.
+    void AimHand(Vec2 hole);
+    bool IsHandClear(const std::vector<PlacedWidget>& widgets) const;
 
     Frame dimmers, fence;
-    Ref<Rect> hand, lightMask;
+    Ref<Rect> hand, handInk, lightMask;
     std::array<Ref<Image>, 3> rings;  ///< The light ring, its ripple and the hole's rim.
     Ref<Rect> target;
     Vec2 centre{0};

@@ -15,12 +15,17 @@ namespace {
 constexpr float kFurthest = 1200;  ///< Canvas units: about the edge of a 16:9 window.
 }
 
+void UIWindowWide::Bind(FieldReader& field) {
+    field("lift", lift);
+}
+
 void UIWindowWide::LateStep() {
     const float spare = (Input::ScreenSize().x / Canvas::ScaleFactor() - Canvas::kWidth) / 2;
     const float wanted = std::clamp(spare, 0.0f, kFurthest);
     if (wanted == overhang) return;
     overhang = wanted;
-    node->Get<Rect>()->SetInset({-overhang, 0, -overhang, 0});
+    const bool isWide = overhang > 0;
+    node->Get<Rect>()->SetInset(lift > 0 ? Vec4(0, 0, 0, isWide ? lift : 0) : Vec4(-overhang, 0, -overhang, 0));
 }
 
 }  // namespace velliora

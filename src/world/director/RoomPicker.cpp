@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Widgets.h"
 #include "progression/tutorials/Tutorials.h"
 #include "ui/UIManager.h"
 #include "ui/world/UIBuildTarget.h"
@@ -34,8 +35,8 @@ void RoomPicker::PickRoom() {
     const bool isTap = WasTapped() && !isPressSpent;
     if (Input::PointerUp()) isPressSpent = false;
     if (!isTap) return;
-    if (const Collider* hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Input::PointerPosition())))
-        OnTap(*hit->node);
+    const Collider* hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Input::PointerPosition()));
+    if (Node* target = Widgets::SceneTarget(hit ? hit->node : nullptr)) OnTap(*target);
 }
 
 bool RoomPicker::WasTapped() {

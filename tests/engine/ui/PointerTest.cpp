@@ -63,12 +63,15 @@ TEST_F(PointerTest, ATapWithinOneFrameIsSeenAndOneThatSlidesOffIsNot) {
     EXPECT_EQ(clicks, "button ");
 }
 
-TEST_F(PointerTest, AButtonMayDestroyItsOwnRow) {
+TEST_F(PointerTest, AButtonMayDestroyItsOwnRowAndTheNextWaitsForATapOfItsOwn) {
     ShowList();
     Node* row = canvas->Find("row0");
     row->Get<Button>()->clicked.Connect(row, [row] { row->Destroy(); });
     const Vec2 first = Middle("row0");
     hand.Tap(first);
+    hand.Tap(first);
+    EXPECT_EQ(clicks, "row0 ");
+    Frames(20);
     hand.Tap(first);
     EXPECT_EQ(clicks, "row0 row1 ");
 }
