@@ -69,7 +69,7 @@ TEST_F(Profile, SavesOnPauseAndOnQuit) {
     engine.SetPaused(true);
     Reload();
     Player().AddGem(1);
-    engine.Quit();
+    EXPECT_TRUE(engine.Quit());
     Reload();
     EXPECT_EQ(Player().GetGem(), 2);
 }
@@ -79,7 +79,7 @@ TEST_F(Profile, TheWipeLeavesAFirstRun) {
     Player().SaveData();
     ProfileManager::Instance().ClearData();
     Player().AddGem(9);
-    engine.Quit();
+    EXPECT_TRUE(engine.Quit());
     EXPECT_TRUE(Device::IsQuitRequested());
     Reload();
     EXPECT_EQ(Player().GetCash(), 1500);

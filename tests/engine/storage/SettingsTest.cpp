@@ -1,14 +1,22 @@
 #include "engine/storage/Settings.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <thread>
 #include <utility>
 
+#include "app/Options.h"
+#include "engine/Engine.h"
 #include "engine/storage/SettingsFile.h"
 #include "support/TempFolder.h"
 
@@ -90,23 +98,167 @@ TEST(Settings, RefusesAFolderThatItCannotUse) {
     EXPECT_THAT([&] { Settings{folder.Path()}; }, ThrowsMessage<std::exception>(HasSubstr("Another copy")));
 }
 
-TEST(Settings, AFailedCommitIsTriedAgain) {
-    const TempFolder folder;
-    {
-        const Settings settings(folder.Path());
-        rlimit roomy{};
+/// Another program that holds save.db, as sqlite's own shell does after BEGIN EXCLUSIVE.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::string& save) {
+        sqlite3_open(save.c_str(), &database);
+        sqlite3_busy_timeout(database, 5000);
+        EXPECT_EQ(sqlite3_exec(database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    ~OtherProgram() { sqlite3_close(database); }
+
+    void LetGo() { sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* database = nullptr;
+};
+
+/// Files of this process take no more than a little, as on a disk that is almost full.
+class FullDisk {
+public:
+    FullDisk() {
         getrlimit(RLIMIT_FSIZE, &roomy);
         const rlimit full{.rlim_cur = 100'000, .rlim_max = roomy.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &full);
-        Settings::SetString("large", std::string(200'000, 'x'));
-        const bool wroteToFullDisk = Settings::CommitNow();
-        setrlimit(RLIMIT_FSIZE, &roomy);
-        EXPECT_FALSE(wroteToFullDisk);
-        EXPECT_TRUE(Settings::CommitNow());
     }
-    const Settings settings(folder.Path());
-    EXPECT_EQ(Settings::GetString("large").size(), 200'000u);
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() { LetGo(); }
+
+    void LetGo() { setrlimit(RLIMIT_FSIZE, &roomy); }
+
+private:
+    rlimit roomy{};
+};
+
+TEST(Settings, ACommitThatFailsSaysWhyAndIsTriedAgainByItselfUntilItHolds) {
+    using namespace std::chrono_literals;
+    using testing::HasSubstr;
+    struct Case {
+        const char* trouble;
+        /// Brings the trouble about, and gives what ends it.
+        std::function<std::function<void()>(const std::string& save)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"another program holds it",
+         [](const std::string& save) {
+             auto other = std::make_shared<OtherProgram>(save);
+             return std::function<void()>([other] { other->LetGo(); });
+         },
+         "database is locked"},
+        {"the disk is full",
+         [](const std::string&) {
+             auto full = std::make_shared<FullDisk>();
+             return std::function<void()>([full] { full->LetGo(); });
+         },
+         "disk"},
+    };
+    const TempFolder folder;
+    const std::string large(200'000, 'x');
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.trouble);
+        {
+            const Settings settings(folder.Path());
+            const auto end = each.make(folder.File("save.db"));
+            Settings::SetString(each.trouble, large);
+            EXPECT_FALSE(Settings::CommitNow(100ms));
+            EXPECT_THAT(Settings::Failure(), HasSubstr(folder.File("save.db") + " could not be written"));
+            EXPECT_THAT(Settings::Failure(), HasSubstr(each.reason));
+            end();
+            // Nothing more is sent: what failed goes again by itself.
+            EXPECT_TRUE(Settings::WaitForDisk(5s));
+            EXPECT_EQ(Settings::Failure(), "");
+        }
+        const Settings settings(folder.Path());
+        EXPECT_EQ(Settings::GetString(each.trouble), large);
+    }
+}
+
+/// The file can be neither changed nor removed, as after chattr +i.
+class Immutable {
+public:
+    explicit Immutable(std::string file) : file(std::move(file)) { isSet = Set(true); }
+    Immutable(const Immutable&) = delete;
+    ~Immutable() {
+        if (isSet) Set(false);
+    }
+
+    /// False where the file system or the user may not.
+    bool isSet = false;
+
+private:
+    bool Set(bool immutable) const {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        bool isDone = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        isDone = isDone && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+        if (descriptor >= 0) close(descriptor);
+        return isDone;
+    }
+
+    std::string file;
+};
+
+// The game and the driver then exit with `kExitUnsaved`.
+TEST(Quit, WaitsAFewSecondsForAnotherProgramThatHoldsTheSaveAndSaysWhenItCannotSave) {
+    using namespace std::chrono_literals;
+    using testing::HasSubstr;
+    const auto seed = [](const TempFolder& folder) {
+        const Settings settings(folder.Path());
+        Settings::SetInt("gems", 1);
+        return Settings::CommitNow();
+    };
+    {
+        const TempFolder folder;
+        ASSERT_TRUE(seed(folder));
+        Engine engine{{.assetsFolder = FindAssetsFolder(), .dataFolder = folder.Path()}};
+        OtherProgram other(folder.File("save.db"));
+        std::thread letGo([&] {
+            std::this_thread::sleep_for(1500ms);
+            other.LetGo();
+        });
+        Settings::SetInt("gems", 2);
+        EXPECT_TRUE(engine.Quit()) << "the other program let go within the wait";
+        letGo.join();
+    }
+
+    struct Case {
+        const char* trouble;
+        /// Brings the trouble about, for as long as what it gives lives; nothing where it cannot.
+        std::function<std::shared_ptr<void>(const std::string& save)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"another program holds it all the while",
+         [](const std::string& save) { return std::make_shared<OtherProgram>(save); }, "database is locked"},
+        {"it is immutable",
+         [](const std::string& save) -> std::shared_ptr<void> {
+             auto immutable = std::make_shared<Immutable>(save);
+             return immutable->isSet ? immutable : nullptr;
+         },
+         "attempt to write a readonly database"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.trouble);
+        const TempFolder folder;
+        ASSERT_TRUE(seed(folder));
+        const auto trouble = each.make(folder.File("save.db"));
+        if (!trouble) {
+            RecordProperty("unmade", each.trouble);
+            continue;
+        }
+        Engine engine{{.assetsFolder = FindAssetsFolder(), .dataFolder = folder.Path()}};
+        Settings::SetInt("gems", 2);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(engine.Quit());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr("Quitting without the play since the last save: " + folder.File("save.db") +
+                              " could not be written (" + each.reason));
+    }
 }
 
 [[noreturn]] void CommitForEver(const std::string& folder, int readyPipe) {
