@@ -85,6 +85,19 @@ void CheckHeader(const std::string& path) {
     if (file.gcount() > 0 && header != kMagic) throw DatabaseError(SQLITE_NOTADB, "file is not a database");
 }
 
+/// Only a plain file can hold the save: reading a pipe would wait for ever, and a device or a socket keeps nothing.
+void CheckIsFile(const std::string& path) {
+    using enum fs::file_type;
+    constexpr std::pair<fs::file_type, const char*> kOthers[] = {
+        {directory, "a folder"}, {fifo, "a pipe"}, {socket, "a socket"}, {block, "a device"}, {character, "a device"}};
+    std::error_code missing;
+    const fs::file_type type = fs::status(path, missing).type();
+    if (type == not_found || type == regular) return;
+    const auto* other = std::ranges::find(kOthers, type, &std::pair<fs::file_type, const char*>::first);
+    throw std::runtime_error(fmt::format("Cannot open {}: it is {}, not a file", path,
+                                         other == std::end(kOthers) ? "something else" : other->second));
+}
+
 std::string MoveAside(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", path, copy);
@@ -113,6 +126,7 @@ SettingsFile::FolderLock::~FolderLock() {
 
 SettingsFile::SettingsFile(const std::string& folder, Settings::Values& values)
     : lock(folder), path(folder + "/save.db"), database(nullptr, sqlite3_close) {
+    CheckIsFile(path);
     try {
         Open(values);
     } catch (const DatabaseError& error) {

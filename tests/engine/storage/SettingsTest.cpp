@@ -6,6 +6,9 @@
 #include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +25,8 @@
 
 namespace velliora {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(Settings, KeepsWhatWasCommittedAndNothingElse) {
     const TempFolder folder;
@@ -86,13 +91,61 @@ TEST(Settings, MovesAsideWhatIsNoDatabase) {
     EXPECT_EQ(std::filesystem::file_size(folder.File("save.db.damaged2")), contents[1].size());
 }
 
-TEST(Settings, RefusesAFolderThatItCannotUse) {
+void MakeSocket(const std::string& path) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    close(listener);
+}
+
+TEST(Settings, RefusesAFolderOrASaveThatItCannotUse) {
     using testing::HasSubstr;
     using testing::ThrowsMessage;
-    const TempFolder folder;
-    std::ofstream(folder.File("file")) << "";
-    EXPECT_THAT([&] { Settings{folder.File("file")}; }, ThrowsMessage<std::exception>(HasSubstr("cannot be written")));
+    struct Case {
+        const char* what;
+        /// Makes it, and gives the data folder.
+        std::function<std::string(const TempFolder&)> make;
+        const char* reason;
+    };
+    const auto save = [](const TempFolder& folder, const std::function<void(const std::string&)>& make) {
+        make(folder.File("save.db"));
+        return folder.Path();
+    };
+    const Case cases[] = {
+        {"a file for the folder",
+         [](const TempFolder& folder) {
+             folder.Write("file", "");
+             return folder.File("file");
+         },
+         "cannot be written"},
+        {"a folder",
+         [&](const TempFolder& folder) {
+             return save(folder, [](const std::string& path) { fs::create_directory(path); });
+         },
+         "save.db: it is a folder, not a file"},
+        // Reading one would wait for ever for someone to write into it.
+        {"a pipe",
+         [&](const TempFolder& folder) {
+             return save(folder, [](const std::string& path) { mkfifo(path.c_str(), 0600); });
+         },
+         "save.db: it is a pipe, not a file"},
+        {"a socket", [&](const TempFolder& folder) { return save(folder, MakeSocket); },
+         "save.db: it is a socket, not a file"},
+        {"a device",
+         [&](const TempFolder& folder) {
+             return save(folder, [](const std::string& path) { fs::create_symlink("/dev/null", path); });
+         },
+         "save.db: it is a device, not a file"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const TempFolder folder;
+        const std::string place = each.make(folder);
+        EXPECT_THAT([&] { Settings{place}; }, ThrowsMessage<std::exception>(HasSubstr(each.reason)));
+    }
 
+    const TempFolder folder;
     Settings::Values values;
     const SettingsFile otherCopy(folder.Path(), values);
     EXPECT_THAT([&] { Settings{folder.Path()}; }, ThrowsMessage<std::exception>(HasSubstr("Another copy")));
