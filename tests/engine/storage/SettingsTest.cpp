@@ -102,74 +102,60 @@ void MakeSocket(const std::string& path) {
 TEST(Settings, RefusesAFolderOrASaveThatItCannotUse) {
     using testing::HasSubstr;
     using testing::ThrowsMessage;
+    const TempFolder folder;
+    folder.Write("file", "");
+    EXPECT_THAT([&] { Settings{folder.File("file")}; }, ThrowsMessage<std::exception>(HasSubstr("cannot be written")));
+
     struct Case {
         const char* what;
-        /// Makes it, and gives the data folder.
-        std::function<std::string(const TempFolder&)> make;
-        const char* reason;
+        void (*make)(const std::string& save);
     };
-    const auto save = [](const TempFolder& folder, const std::function<void(const std::string&)>& make) {
-        make(folder.File("save.db"));
-        return folder.Path();
-    };
+    // Reading a pipe would keep the start waiting for someone to write into it.
     const Case cases[] = {
-        {"a file for the folder",
-         [](const TempFolder& folder) {
-             folder.Write("file", "");
-             return folder.File("file");
-         },
-         "cannot be written"},
-        {"a folder",
-         [&](const TempFolder& folder) {
-             return save(folder, [](const std::string& path) { fs::create_directory(path); });
-         },
-         "save.db: it is a folder, not a file"},
-        // Reading one would wait for ever for someone to write into it.
-        {"a pipe",
-         [&](const TempFolder& folder) {
-             return save(folder, [](const std::string& path) { mkfifo(path.c_str(), 0600); });
-         },
-         "save.db: it is a pipe, not a file"},
-        {"a socket", [&](const TempFolder& folder) { return save(folder, MakeSocket); },
-         "save.db: it is a socket, not a file"},
-        {"a device",
-         [&](const TempFolder& folder) {
-             return save(folder, [](const std::string& path) { fs::create_symlink("/dev/null", path); });
-         },
-         "save.db: it is a device, not a file"},
+        {"a folder", [](const std::string& save) { fs::create_directory(save); }},
+        {"a pipe", [](const std::string& save) { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); }},
+        {"a socket", MakeSocket},
+        {"a device", [](const std::string& save) { fs::create_symlink("/dev/null", save); }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const TempFolder folder;
-        const std::string place = each.make(folder);
-        EXPECT_THAT([&] { Settings{place}; }, ThrowsMessage<std::exception>(HasSubstr(each.reason)));
+        const TempFolder other;
+        each.make(other.File("save.db"));
+        EXPECT_THAT(
+            [&] { Settings{other.Path()}; },
+            ThrowsMessage<std::exception>(HasSubstr("save.db: it is " + std::string(each.what) + ", not a file")));
     }
 
-    const TempFolder folder;
     Settings::Values values;
     const SettingsFile otherCopy(folder.Path(), values);
     EXPECT_THAT([&] { Settings{folder.Path()}; }, ThrowsMessage<std::exception>(HasSubstr("Another copy")));
 }
 
-/// Another program that holds save.db, as sqlite's own shell does after BEGIN EXCLUSIVE.
-class OtherProgram {
+/// Something that keeps save.db from being written, until it lets go.
+class Trouble {
+public:
+    virtual ~Trouble() = default;
+    virtual void LetGo() {}
+};
+
+/// Another program that holds the file, as sqlite's own shell does after BEGIN EXCLUSIVE.
+class OtherProgram : public Trouble {
 public:
     explicit OtherProgram(const std::string& save) {
         sqlite3_open(save.c_str(), &database);
         sqlite3_busy_timeout(database, 5000);
         EXPECT_EQ(sqlite3_exec(database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     }
-    OtherProgram(const OtherProgram&) = delete;
-    ~OtherProgram() { sqlite3_close(database); }
+    ~OtherProgram() override { sqlite3_close(database); }
 
-    void LetGo() { sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr); }
+    void LetGo() override { sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr); }
 
 private:
     sqlite3* database = nullptr;
 };
 
 /// Files of this process take no more than a little, as on a disk that is almost full.
-class FullDisk {
+class FullDisk : public Trouble {
 public:
     FullDisk() {
         getrlimit(RLIMIT_FSIZE, &roomy);
@@ -177,74 +163,28 @@ public:
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &full);
     }
-    FullDisk(const FullDisk&) = delete;
-    ~FullDisk() { LetGo(); }
+    ~FullDisk() override { LetGo(); }
 
-    void LetGo() { setrlimit(RLIMIT_FSIZE, &roomy); }
+    void LetGo() override { setrlimit(RLIMIT_FSIZE, &roomy); }
 
 private:
     rlimit roomy{};
 };
 
-TEST(Settings, ACommitThatFailsSaysWhyAndIsTriedAgainByItselfUntilItHolds) {
-    using namespace std::chrono_literals;
-    using testing::HasSubstr;
-    struct Case {
-        const char* trouble;
-        /// Brings the trouble about, and gives what ends it.
-        std::function<std::function<void()>(const std::string& save)> make;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"another program holds it",
-         [](const std::string& save) {
-             auto other = std::make_shared<OtherProgram>(save);
-             return std::function<void()>([other] { other->LetGo(); });
-         },
-         "database is locked"},
-        {"the disk is full",
-         [](const std::string&) {
-             auto full = std::make_shared<FullDisk>();
-             return std::function<void()>([full] { full->LetGo(); });
-         },
-         "disk"},
-    };
-    const TempFolder folder;
-    const std::string large(200'000, 'x');
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.trouble);
-        {
-            const Settings settings(folder.Path());
-            const auto end = each.make(folder.File("save.db"));
-            Settings::SetString(each.trouble, large);
-            EXPECT_FALSE(Settings::CommitNow(100ms));
-            EXPECT_THAT(Settings::Failure(), HasSubstr(folder.File("save.db") + " could not be written"));
-            EXPECT_THAT(Settings::Failure(), HasSubstr(each.reason));
-            end();
-            // Nothing more is sent: what failed goes again by itself.
-            EXPECT_TRUE(Settings::WaitForDisk(5s));
-            EXPECT_EQ(Settings::Failure(), "");
-        }
-        const Settings settings(folder.Path());
-        EXPECT_EQ(Settings::GetString(each.trouble), large);
-    }
-}
-
-/// The file can be neither changed nor removed, as after chattr +i.
-class Immutable {
+/// The file can be neither changed nor removed, as after chattr +i. What has it open already stays unable to write.
+class Immutable : public Trouble {
 public:
-    explicit Immutable(std::string file) : file(std::move(file)) { isSet = Set(true); }
-    Immutable(const Immutable&) = delete;
-    ~Immutable() {
-        if (isSet) Set(false);
+    /// Nothing where the file system or the user may not.
+    static std::unique_ptr<Trouble> Make(const std::string& save) {
+        auto made = std::make_unique<Immutable>(save);
+        return made->Set(true) ? std::move(made) : nullptr;
     }
-
-    /// False where the file system or the user may not.
-    bool isSet = false;
+    explicit Immutable(std::string save) : save(std::move(save)) {}
+    ~Immutable() override { Set(false); }
 
 private:
     bool Set(bool immutable) const {
-        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        const int descriptor = open(save.c_str(), O_RDONLY | O_CLOEXEC);
         int flags = 0;
         bool isDone = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
         flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
@@ -253,8 +193,46 @@ private:
         return isDone;
     }
 
-    std::string file;
+    std::string save;
 };
+
+struct TroubleCase {
+    const char* trouble;
+    std::unique_ptr<Trouble> (*make)(const std::string& save);
+    /// What sqlite says of it.
+    const char* reason;
+};
+
+TEST(Settings, ACommitThatFailsSaysWhyAndIsTriedAgainByItselfUntilItHolds) {
+    using namespace std::chrono_literals;
+    using testing::HasSubstr;
+    const TroubleCase cases[] = {
+        {"another program holds it",
+         [](const std::string& save) -> std::unique_ptr<Trouble> { return std::make_unique<OtherProgram>(save); },
+         "database is locked"},
+        {"the disk is full",
+         [](const std::string&) -> std::unique_ptr<Trouble> { return std::make_unique<FullDisk>(); }, "disk I/O error"},
+    };
+    const TempFolder folder;
+    const std::string large(200'000, 'x');
+    for (const TroubleCase& each : cases) {
+        SCOPED_TRACE(each.trouble);
+        {
+            const Settings settings(folder.Path());
+            const auto trouble = each.make(folder.File("save.db"));
+            Settings::SetString(each.trouble, large);
+            EXPECT_FALSE(Settings::CommitNow(100ms));
+            EXPECT_EQ(Settings::Failure(),
+                      folder.File("save.db") + " could not be written (" + std::string(each.reason) + ")");
+            trouble->LetGo();
+            // Nothing more is sent: what failed goes again by itself.
+            EXPECT_TRUE(Settings::WaitForDisk(5s));
+            EXPECT_EQ(Settings::Failure(), "");
+        }
+        const Settings settings(folder.Path());
+        EXPECT_EQ(Settings::GetString(each.trouble), large);
+    }
+}
 
 // The game and the driver then exit with `kExitUnsaved`.
 TEST(Quit, WaitsAFewSecondsForAnotherProgramThatHoldsTheSaveAndSaysWhenItCannotSave) {
@@ -279,23 +257,13 @@ TEST(Quit, WaitsAFewSecondsForAnotherProgramThatHoldsTheSaveAndSaysWhenItCannotS
         letGo.join();
     }
 
-    struct Case {
-        const char* trouble;
-        /// Brings the trouble about, for as long as what it gives lives; nothing where it cannot.
-        std::function<std::shared_ptr<void>(const std::string& save)> make;
-        const char* reason;
-    };
-    const Case cases[] = {
+    const TroubleCase cases[] = {
         {"another program holds it all the while",
-         [](const std::string& save) { return std::make_shared<OtherProgram>(save); }, "database is locked"},
-        {"it is immutable",
-         [](const std::string& save) -> std::shared_ptr<void> {
-             auto immutable = std::make_shared<Immutable>(save);
-             return immutable->isSet ? immutable : nullptr;
-         },
-         "attempt to write a readonly database"},
+         [](const std::string& save) -> std::unique_ptr<Trouble> { return std::make_unique<OtherProgram>(save); },
+         "database is locked"},
+        {"it is immutable", Immutable::Make, "attempt to write a readonly database"},
     };
-    for (const Case& each : cases) {
+    for (const TroubleCase& each : cases) {
         SCOPED_TRACE(each.trouble);
         const TempFolder folder;
         ASSERT_TRUE(seed(folder));
@@ -310,7 +278,7 @@ TEST(Quit, WaitsAFewSecondsForAnotherProgramThatHoldsTheSaveAndSaysWhenItCannotS
         EXPECT_FALSE(engine.Quit());
         EXPECT_THAT(testing::internal::GetCapturedStderr(),
                     HasSubstr("Quitting without the play since the last save: " + folder.File("save.db") +
-                              " could not be written (" + each.reason));
+                              " could not be written (" + each.reason + ")"));
     }
 }
 
