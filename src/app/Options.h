@@ -29,6 +29,11 @@ struct Options {
 
 enum class Program { Game, Driver };
 
+/// How both programs end. 0: quit, with everything saved. 1: the game could not go on, as with a data folder that
+/// cannot be used or a driver's command that cannot be done. 105: an option that cannot work, with the usage. And
+/// this: the game quit, but what was played since its last save could not be written.
+constexpr int kExitUnsaved = 3;
+
 /// An option that the command line could hold but this save cannot follow, such as a world not reached yet.
 struct OptionError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -14,8 +14,7 @@ int main(int argc, char** argv) {
         Speaker speaker(std::filesystem::path(FindAssetsFolder()).replace_filename("sounds"));
         Game game(options, WallClock::System);
         RunInWindow(game.engine, window, "AppIcon");
-        game.engine.Quit();
-        return 0;
+        return game.engine.Quit() ? 0 : kExitUnsaved;
     } catch (const OptionError& error) {
         RefuseOptions(Program::Game, error.what());
     } catch (const std::exception& error) {

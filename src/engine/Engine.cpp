@@ -6,6 +6,7 @@
 
 #include "engine/animation/Controllers.h"
 #include "engine/audio/Speaker.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/Assets.h"
 #include "engine/input/Input.h"
@@ -24,6 +25,9 @@
 
 namespace velliora {
 namespace {
+
+/// How long a quit waits for another program that holds the save, as a backup or a look at it does.
+constexpr std::chrono::seconds kQuitPatience{4};
 
 #ifdef __GLIBC__
 constexpr int kLargeBlockBytes = 256 * 1024;
@@ -108,9 +112,11 @@ void Engine::SetPaused(bool paused) {
     Settings::CommitNow();
 }
 
-void Engine::Quit() {
+bool Engine::Quit() {
     systems->scenes.NotifyQuit();
-    Settings::CommitNow();
+    if (Settings::CommitNow(kQuitPatience)) return true;
+    Log::Error("Quitting without the play since the last save: {}", Settings::Failure());
+    return false;
 }
 
 }  // namespace velliora

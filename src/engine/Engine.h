@@ -30,8 +30,10 @@ public:
     void Frame(float realSeconds);
     /// Tells the game that the application went to the background or came back, and commits what it saved.
     void SetPaused(bool paused);
-    /// Runs the quit hooks and commits. An engine destroyed without it is a killed game.
-    void Quit();
+    /// Runs the quit hooks and commits, waiting a few seconds for another program that holds the save; false, and
+    /// said in the log, if the play since the last commit could not be saved. An engine destroyed without it is a
+    /// killed game.
+    [[nodiscard]] bool Quit();
 
 private:
     struct Systems;

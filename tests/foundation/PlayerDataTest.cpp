@@ -69,7 +69,7 @@ TEST_F(Profile, SavesOnPauseAndOnQuit) {
     engine.SetPaused(true);
     Reload();
     Player().AddGem(1);
-    engine.Quit();
+    EXPECT_TRUE(engine.Quit());
     Reload();
     EXPECT_EQ(Player().GetGem(), 2);
 }
@@ -79,7 +79,7 @@ TEST_F(Profile, TheWipeLeavesAFirstRun) {
     Player().SaveData();
     ProfileManager::Instance().ClearData();
     Player().AddGem(9);
-    engine.Quit();
+    EXPECT_TRUE(engine.Quit());
     EXPECT_TRUE(Device::IsQuitRequested());
     Reload();
     EXPECT_EQ(Player().GetCash(), 1500);
@@ -282,15 +282,24 @@ TEST_F(Profile, OnlyOneTimeOffersLeaveAFlag) {
 
 // Each is a change of its own, which a save must hold even when nothing else in the record changed with it.
 TEST_F(Profile, TheRankClaimAndTheDaysFreeGemsAreSavedByThemselves) {
-    Player().ResourceSave.ClaimRewardRank();
-    Player().ResourceSave.WatchedFreeGemAds();
-    Restart();
-    EXPECT_EQ(Player().ResourceSave.countRewardRank, 1);
-    EXPECT_TRUE(Player().ResourceSave.IsWatchedFreeGemAds());
-
-    Player().ResourceSave.ResetFreeGemAds();
-    Restart();
-    EXPECT_FALSE(Player().ResourceSave.IsWatchedFreeGemAds());
+    struct Case {
+        const char* change;
+        void (*make)();
+        bool (*isKept)();
+    };
+    const Case cases[] = {
+        {"the rank claim", [] { Player().ResourceSave.ClaimRewardRank(); },
+         [] { return Player().ResourceSave.countRewardRank == 1; }},
+        {"the day's free gems watched", [] { Player().ResourceSave.WatchedFreeGemAds(); },
+         [] { return Player().ResourceSave.IsWatchedFreeGemAds(); }},
+        {"a new day's free gems", [] { Player().ResourceSave.ResetFreeGemAds(); },
+         [] { return !Player().ResourceSave.IsWatchedFreeGemAds(); }},
+    };
+    for (const Case& each : cases) {
+        each.make();
+        Restart();
+        EXPECT_TRUE(each.isKept()) << each.change;
+    }
 }
 
 TEST_F(Profile, TheRoomRecordSharesItsEntriesAndOutlivesTheirScene) {

@@ -33,11 +33,14 @@ TEST_F(Hud, EveryGrantReachesItsCounter) {
     // What the counters say, and what they should say.
     const auto shown = [] {
         return std::vector{TextOf("cashCounter/txtMoney"), TextOf("txtGem"), TextOf("reputation/txtTicket"),
-                           TextOf("tickets/txtTicket")};
+                           TextOf("tickets/txtTicket"), TextOf("btnGoRoom/txtEnergy")};
     };
     const auto figures = [] {
-        return std::vector{BigNumber(Player().GetCash()).ToString(), ToText(Player().GetGem()),
-                           ToText(Player().GetResearchValue()), ToText(Player().ResourceSave.adTicket)};
+        const int power = Director().GetPowerRoomEnergy();
+        return std::vector{
+            BigNumber(Player().GetCash()).ToString(), ToText(Player().GetGem()), ToText(Player().GetResearchValue()),
+            ToText(Player().ResourceSave.adTicket),
+            FormatText("{0}<color=yellow>/{1}</color>", std::max(0, power - Director().GetTotalEnergyUsed()), power)};
     };
     const auto chestBoughtWithGems = [] {
         auto& chest = *UI().GetPanel(UIPanelType::PanelConfirmOpenChest)->Get<PanelConfirmOpenChest>();
@@ -63,6 +66,8 @@ TEST_F(Hud, EveryGrantReachesItsCounter) {
          }},
         {"event row", [] { Director().OnCollectReward({.type = ItemType::Reputation, .amount = 40}, false); }},
         {"daily reward", [] { Player().dailyRewardManager->CollectNow(); }},
+        // Through the room itself, as the driver's furnishing does, which tells the HUD nothing.
+        {"a room that makes more power", [] { Room(RoomID::Power).OnUpgradeItem(0); }},
         {"offline pay",
          [this] {
              Run("away 3600");

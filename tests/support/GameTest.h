@@ -36,7 +36,7 @@ protected:
         driver.reset();
     }
     void Quit() {
-        driver->game.engine.Quit();
+        EXPECT_TRUE(driver->game.engine.Quit());
         Kill();
     }
     /// Quits, stays away, and launches again.

@@ -50,6 +50,19 @@ TEST_F(WareHouseManagerTest, EnergyRefillsByOneWhileRunningAndCatchesUpOnLoad) {
     EXPECT_EQ(Stock().currentEnergy, 30);
 }
 
+// The next unit waits one refill, not the refill and the time set back too.
+TEST_F(WareHouseManagerTest, AClockSetBackWhileClosedNeitherTakesEnergyNorPutsTheNextUnitOff) {
+    for (const double secondsBack : {60.0, 3600.0, 86400.0}) {
+        SCOPED_TRACE(secondsBack);
+        Use(5);
+        const int energy = Stock().currentEnergy;
+        Restart(-secondsBack);
+        Frames(1);
+        EXPECT_EQ(Stock().currentEnergy, energy);
+        EXPECT_NEAR(Stock().timeRemaining, 180, 0.1) << "one refill, as after any other load";
+    }
+}
+
 TEST_F(WareHouseManagerTest, BoughtEnergyStaysAboveTheCapUntilItIsUsed) {
     Stock().ChangeCurrentEnergy(5, true);
     Restart();

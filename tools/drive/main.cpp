@@ -11,8 +11,7 @@ int main(int argc, char** argv) {
         Driver driver(options);
         std::ifstream file(options.script);
         driver.RunScript(options.script.empty() ? std::cin : file, std::cout);
-        driver.game.engine.Quit();
-        return 0;
+        return driver.game.engine.Quit() ? 0 : kExitUnsaved;
     } catch (const OptionError& error) {
         RefuseOptions(Program::Driver, error.what());
     } catch (const std::exception& error) {

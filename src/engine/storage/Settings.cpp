@@ -82,13 +82,17 @@ void Settings::Commit() {
     Get().commitAsked = true;
 }
 
-bool Settings::CommitNow() {
-    Get().Send();
-    return WaitForDisk();
+bool Settings::CommitNow(std::chrono::milliseconds patience) {
+    Get().Send(patience);
+    return WaitForDisk(patience);
 }
 
-bool Settings::WaitForDisk() {
-    return !Get().file || Get().file->Flush();
+bool Settings::WaitForDisk(std::chrono::milliseconds patience) {
+    return !Get().file || Get().file->Flush(SettingsFile::Clock::now() + patience);
+}
+
+std::string Settings::Failure() {
+    return Get().file ? Get().file->Failure() : "";
 }
 
 void Settings::EndFrame(float realSeconds) {
@@ -98,7 +102,7 @@ void Settings::EndFrame(float realSeconds) {
     if (commitAsked || (secondsSinceCommit >= kCommitSeconds && !changed.empty())) Send();
 }
 
-void Settings::Send() {
+void Settings::Send(std::chrono::milliseconds patience) {
     commitAsked = false;
     secondsSinceCommit = 0;
     beforeCommit.Emit();
@@ -107,7 +111,7 @@ void Settings::Send() {
         const auto entry = values.find(key);
         changes[key] = entry == values.end() ? std::nullopt : std::optional(entry->second);
     }
-    if (file) file->Write(std::move(changes));
+    if (file) file->Write(std::move(changes), SettingsFile::Clock::now() + patience);
 }
 
 }  // namespace velliora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,10 +41,13 @@ public:
     /// Asks for a commit at the end of this frame.
     static void Commit();
     /// Commits before it returns; false if that failed. Only for a whole state, when someone outside is about to be
-    /// told that it is safe.
-    static bool CommitNow();
-    /// Waits until what has been sent so far is on the disk, and sends nothing itself; false if some of it failed.
-    static bool WaitForDisk();
+    /// told that it is safe. For up to `patience` it waits for another program that holds the file, and tries again.
+    static bool CommitNow(std::chrono::milliseconds patience = {});
+    /// Waits until what has been sent so far is on the disk, for up to `patience` while a commit that failed is tried
+    /// again, and sends nothing itself; false if some of it failed.
+    static bool WaitForDisk(std::chrono::milliseconds patience = {});
+    /// Why the last commit failed, naming the file; empty once one has succeeded.
+    static std::string Failure();
     /// Called just before each commit, so that whoever keeps records in memory writes those that changed: every
     /// commit then holds the whole game as it stood at one moment.
     static Signal<>& BeforeCommit() { return Get().beforeCommit; }
@@ -52,7 +56,7 @@ public:
 
 private:
     void Set(std::string_view key, Value value);
-    void Send();
+    void Send(std::chrono::milliseconds patience = {});
 
     std::unique_ptr<SettingsFile> file;
     Signal<> beforeCommit;

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -16,6 +17,11 @@ namespace velliora {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// How long a transaction waits for another program that holds the file, when nobody waits for it.
+constexpr std::chrono::milliseconds kBusy{500};
+/// How soon a transaction that failed is tried again.
+constexpr std::chrono::seconds kRetry{1};
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
@@ -79,6 +85,19 @@ void CheckHeader(const std::string& path) {
     if (file.gcount() > 0 && header != kMagic) throw DatabaseError(SQLITE_NOTADB, "file is not a database");
 }
 
+/// Only a plain file can hold the save: reading a pipe would wait for ever, and a device or a socket keeps nothing.
+void CheckIsFile(const std::string& path) {
+    using enum fs::file_type;
+    constexpr std::pair<fs::file_type, const char*> kOthers[] = {
+        {directory, "a folder"}, {fifo, "a pipe"}, {socket, "a socket"}, {block, "a device"}, {character, "a device"}};
+    std::error_code missing;
+    const fs::file_type type = fs::status(path, missing).type();
+    if (type == not_found || type == regular) return;
+    const auto* other = std::ranges::find(kOthers, type, &std::pair<fs::file_type, const char*>::first);
+    throw std::runtime_error(fmt::format("Cannot open {}: it is {}, not a file", path,
+                                         other == std::end(kOthers) ? "something else" : other->second));
+}
+
 std::string MoveAside(const std::string& path) {
     std::string aside = path + ".damaged";
     for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", path, copy);
@@ -106,16 +125,16 @@ SettingsFile::FolderLock::~FolderLock() {
 }
 
 SettingsFile::SettingsFile(const std::string& folder, Settings::Values& values)
-    : lock(folder), database(nullptr, sqlite3_close) {
-    const std::string path = folder + "/save.db";
+    : lock(folder), path(folder + "/save.db"), database(nullptr, sqlite3_close) {
+    CheckIsFile(path);
     try {
-        Open(path, values);
+        Open(values);
     } catch (const DatabaseError& error) {
         if (!error.IsDamage()) throw std::runtime_error(fmt::format("Cannot open {}: {}", path, error.what()));
         database.reset();
         values.clear();
         Log::Error("{} is damaged ({}). It is kept as {}; starting fresh", path, error.what(), MoveAside(path));
-        Open(path, values);
+        Open(values);
     }
     writer = std::thread(&SettingsFile::WriteUntilClosed, this);
 }
@@ -129,15 +148,14 @@ SettingsFile::~SettingsFile() {
     writer.join();
 }
 
-void SettingsFile::Open(const std::string& path, Settings::Values& values) {
+void SettingsFile::Open(Settings::Values& values) {
     CheckHeader(path);
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
     database.reset(opened);
     if (result != SQLITE_OK) throw DatabaseError(opened);
 
-    constexpr int kBusyMilliseconds = 500;
-    sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    sqlite3_busy_timeout(opened, kBusy.count());
     Execute(opened,
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
             "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
@@ -145,41 +163,71 @@ void SettingsFile::Open(const std::string& path, Settings::Values& values) {
     while (Step(rows)) values[ColumnText(rows.get(), 0)] = ColumnValue(rows.get(), 1);
 }
 
-void SettingsFile::Write(Changes changes) {
+void SettingsFile::Write(Changes changes, Clock::time_point patientUntil) {
     {
         const std::scoped_lock guard(mutex);
         changes.merge(pending);
         pending = std::move(changes);
         if (pending.empty()) return;
+        this->patientUntil = std::max(this->patientUntil, patientUntil);
         isDue = true;
     }
     signal.notify_all();
 }
 
-bool SettingsFile::Flush() {
+bool SettingsFile::Flush(Clock::time_point until) {
     std::unique_lock guard(mutex);
+    signal.wait_until(guard, until, [this] { return pending.empty() && !isDue && !isWriting; });
+    // A transaction under way has its say.
     signal.wait(guard, [this] { return !isDue && !isWriting; });
     return pending.empty();
+}
+
+std::string SettingsFile::Failure() {
+    const std::scoped_lock guard(mutex);
+    return failure.empty() ? "" : fmt::format("{} could not be written ({})", path, failure);
 }
 
 void SettingsFile::WriteUntilClosed() {
     std::unique_lock guard(mutex);
     while (true) {
-        signal.wait(guard, [this] { return isDue || isClosing; });
-        if (!std::exchange(isDue, false)) return;
+        const auto isAsked = [this] { return isDue || isClosing; };
+        if (pending.empty()) {
+            signal.wait(guard, isAsked);
+        } else {
+            signal.wait_for(guard, kRetry, isAsked);
+        }
+        if (isClosing && !isDue) return;
+        isDue = false;
+        if (pending.empty()) continue;
         Changes changes = std::exchange(pending, {});
+        const auto patience = std::chrono::ceil<std::chrono::milliseconds>(patientUntil - Clock::now());
         isWriting = true;
         guard.unlock();
-        const bool isWritten = Commit(changes);
+        sqlite3_busy_timeout(database.get(), static_cast<int>(std::max(patience, kBusy).count()));
+        const std::string failed = Commit(changes);
         guard.lock();
         // Merging keeps any newer value that came in meanwhile.
-        if (!isWritten) pending.merge(changes);
+        if (!failed.empty()) pending.merge(changes);
+        Note(failed);
         isWriting = false;
         signal.notify_all();
     }
 }
 
-bool SettingsFile::Commit(const Changes& changes) {
+/// Each failure is told once, until it changes or a transaction goes through.
+void SettingsFile::Note(const std::string& failed) {
+    if (failed == failure) return;
+    if (failed.empty()) {
+        Log::Info("Saved to {} again", path);
+    } else {
+        Log::Error("Could not save to {} ({}); the last save stands, and this is tried again every second", path,
+                   failed);
+    }
+    failure = failed;
+}
+
+std::string SettingsFile::Commit(const Changes& changes) {
     try {
         Execute(database.get(), "BEGIN IMMEDIATE");
         const Statement write = Prepare(database.get(), "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
@@ -192,11 +240,10 @@ bool SettingsFile::Commit(const Changes& changes) {
             sqlite3_reset(statement.get());
         }
         Execute(database.get(), "COMMIT");
-        return true;
+        return "";
     } catch (const DatabaseError& error) {
-        Log::Error("Could not save ({}); the last save stands and this one will be tried again", error.what());
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
+        return error.what();
     }
 }
 

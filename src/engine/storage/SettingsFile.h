@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -12,20 +13,25 @@ struct sqlite3;
 
 namespace velliora {
 
-/// save.db. A thread of its own writes it, so that no frame waits for the disk.
+/// save.db. A thread of its own writes it, so that no frame waits for the disk, and writes again by itself what it
+/// could not write.
 class SettingsFile {
 public:
     /// What to write for each key; nothing means delete it.
     using Changes = std::map<std::string, std::optional<Settings::Value>>;
+    using Clock = std::chrono::steady_clock;
 
     /// Opens the file in `folder` and reads it into `values`. A damaged file is moved aside.
     SettingsFile(const std::string& folder, Settings::Values& values);
     ~SettingsFile();
 
-    /// Queues one transaction. What a failed one held goes out again with the next.
-    void Write(Changes changes);
-    /// Waits for the queue; false if something is still unwritten.
-    bool Flush();
+    /// Queues one transaction. Until `patientUntil` it waits for another program that holds the file. What a failed
+    /// one held goes out again a second later, or with the next.
+    void Write(Changes changes, Clock::time_point patientUntil = {});
+    /// Waits for the queue, and for its retries until `until`; false if something is still unwritten.
+    bool Flush(Clock::time_point until = {});
+    /// What kept the last transaction from the disk, naming the file; empty once one is written.
+    std::string Failure();
 
 private:
     /// Keeps a second copy of the game out of the folder.
@@ -39,16 +45,21 @@ private:
         int descriptor;
     };
 
-    void Open(const std::string& path, Settings::Values& values);
-    bool Commit(const Changes& changes);
+    void Open(Settings::Values& values);
+    /// Empty, or why the transaction failed.
+    std::string Commit(const Changes& changes);
     void WriteUntilClosed();
+    void Note(const std::string& failed);
 
     FolderLock lock;
+    const std::string path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
 
     std::mutex mutex;
     std::condition_variable signal;
     Changes pending;
+    std::string failure;
+    Clock::time_point patientUntil;
     bool isDue = false;
     bool isWriting = false;
     bool isClosing = false;

@@ -1,19 +1,32 @@
 #include "engine/storage/Settings.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <thread>
 #include <utility>
 
+#include "app/Options.h"
+#include "engine/Engine.h"
 #include "engine/storage/SettingsFile.h"
 #include "support/TempFolder.h"
 
 namespace velliora {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(Settings, KeepsWhatWasCommittedAndNothingElse) {
     const TempFolder folder;
@@ -78,35 +91,195 @@ TEST(Settings, MovesAsideWhatIsNoDatabase) {
     EXPECT_EQ(std::filesystem::file_size(folder.File("save.db.damaged2")), contents[1].size());
 }
 
-TEST(Settings, RefusesAFolderThatItCannotUse) {
+void MakeSocket(const std::string& path) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    close(listener);
+}
+
+TEST(Settings, RefusesAFolderOrASaveThatItCannotUse) {
     using testing::HasSubstr;
     using testing::ThrowsMessage;
     const TempFolder folder;
-    std::ofstream(folder.File("file")) << "";
+    folder.Write("file", "");
     EXPECT_THAT([&] { Settings{folder.File("file")}; }, ThrowsMessage<std::exception>(HasSubstr("cannot be written")));
+
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& save);
+    };
+    // Reading a pipe would keep the start waiting for someone to write into it.
+    const Case cases[] = {
+        {"a folder", [](const std::string& save) { fs::create_directory(save); }},
+        {"a pipe", [](const std::string& save) { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); }},
+        {"a socket", MakeSocket},
+        {"a device", [](const std::string& save) { fs::create_symlink("/dev/null", save); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const TempFolder other;
+        each.make(other.File("save.db"));
+        EXPECT_THAT(
+            [&] { Settings{other.Path()}; },
+            ThrowsMessage<std::exception>(HasSubstr("save.db: it is " + std::string(each.what) + ", not a file")));
+    }
 
     Settings::Values values;
     const SettingsFile otherCopy(folder.Path(), values);
     EXPECT_THAT([&] { Settings{folder.Path()}; }, ThrowsMessage<std::exception>(HasSubstr("Another copy")));
 }
 
-TEST(Settings, AFailedCommitIsTriedAgain) {
-    const TempFolder folder;
-    {
-        const Settings settings(folder.Path());
-        rlimit roomy{};
+/// Something that keeps save.db from being written, until it lets go.
+class Trouble {
+public:
+    virtual ~Trouble() = default;
+    virtual void LetGo() {}
+};
+
+/// Another program that holds the file, as sqlite's own shell does after BEGIN EXCLUSIVE.
+class OtherProgram : public Trouble {
+public:
+    explicit OtherProgram(const std::string& save) {
+        sqlite3_open(save.c_str(), &database);
+        sqlite3_busy_timeout(database, 5000);
+        EXPECT_EQ(sqlite3_exec(database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~OtherProgram() override { sqlite3_close(database); }
+
+    void LetGo() override { sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* database = nullptr;
+};
+
+/// Files of this process take no more than a little, as on a disk that is almost full.
+class FullDisk : public Trouble {
+public:
+    FullDisk() {
         getrlimit(RLIMIT_FSIZE, &roomy);
         const rlimit full{.rlim_cur = 100'000, .rlim_max = roomy.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &full);
-        Settings::SetString("large", std::string(200'000, 'x'));
-        const bool wroteToFullDisk = Settings::CommitNow();
-        setrlimit(RLIMIT_FSIZE, &roomy);
-        EXPECT_FALSE(wroteToFullDisk);
-        EXPECT_TRUE(Settings::CommitNow());
     }
-    const Settings settings(folder.Path());
-    EXPECT_EQ(Settings::GetString("large").size(), 200'000u);
+    ~FullDisk() override { LetGo(); }
+
+    void LetGo() override { setrlimit(RLIMIT_FSIZE, &roomy); }
+
+private:
+    rlimit roomy{};
+};
+
+/// The file can be neither changed nor removed, as after chattr +i. What has it open already stays unable to write.
+class Immutable : public Trouble {
+public:
+    /// Nothing where the file system or the user may not.
+    static std::unique_ptr<Trouble> Make(const std::string& save) {
+        auto made = std::make_unique<Immutable>(save);
+        return made->Set(true) ? std::move(made) : nullptr;
+    }
+    explicit Immutable(std::string save) : save(std::move(save)) {}
+    ~Immutable() override { Set(false); }
+
+private:
+    bool Set(bool immutable) const {
+        const int descriptor = open(save.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        bool isDone = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        isDone = isDone && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+        if (descriptor >= 0) close(descriptor);
+        return isDone;
+    }
+
+    std::string save;
+};
+
+struct TroubleCase {
+    const char* trouble;
+    std::unique_ptr<Trouble> (*make)(const std::string& save);
+    /// What sqlite says of it.
+    const char* reason;
+};
+
+TEST(Settings, ACommitThatFailsSaysWhyAndIsTriedAgainByItselfUntilItHolds) {
+    using namespace std::chrono_literals;
+    using testing::HasSubstr;
+    const TroubleCase cases[] = {
+        {"another program holds it",
+         [](const std::string& save) -> std::unique_ptr<Trouble> { return std::make_unique<OtherProgram>(save); },
+         "database is locked"},
+        {"the disk is full",
+         [](const std::string&) -> std::unique_ptr<Trouble> { return std::make_unique<FullDisk>(); }, "disk I/O error"},
+    };
+    const TempFolder folder;
+    const std::string large(200'000, 'x');
+    for (const TroubleCase& each : cases) {
+        SCOPED_TRACE(each.trouble);
+        {
+            const Settings settings(folder.Path());
+            const auto trouble = each.make(folder.File("save.db"));
+            Settings::SetString(each.trouble, large);
+            EXPECT_FALSE(Settings::CommitNow(100ms));
+            EXPECT_EQ(Settings::Failure(),
+                      folder.File("save.db") + " could not be written (" + std::string(each.reason) + ")");
+            trouble->LetGo();
+            // Nothing more is sent: what failed goes again by itself.
+            EXPECT_TRUE(Settings::WaitForDisk(5s));
+            EXPECT_EQ(Settings::Failure(), "");
+        }
+        const Settings settings(folder.Path());
+        EXPECT_EQ(Settings::GetString(each.trouble), large);
+    }
+}
+
+// The game and the driver then exit with `kExitUnsaved`.
+TEST(Quit, WaitsAFewSecondsForAnotherProgramThatHoldsTheSaveAndSaysWhenItCannotSave) {
+    using namespace std::chrono_literals;
+    using testing::HasSubstr;
+    const auto seed = [](const TempFolder& folder) {
+        const Settings settings(folder.Path());
+        Settings::SetInt("gems", 1);
+        return Settings::CommitNow();
+    };
+    {
+        const TempFolder folder;
+        ASSERT_TRUE(seed(folder));
+        Engine engine{{.assetsFolder = FindAssetsFolder(), .dataFolder = folder.Path()}};
+        OtherProgram other(folder.File("save.db"));
+        std::thread letGo([&] {
+            std::this_thread::sleep_for(1500ms);
+            other.LetGo();
+        });
+        Settings::SetInt("gems", 2);
+        EXPECT_TRUE(engine.Quit()) << "the other program let go within the wait";
+        letGo.join();
+    }
+
+    const TroubleCase cases[] = {
+        {"another program holds it all the while",
+         [](const std::string& save) -> std::unique_ptr<Trouble> { return std::make_unique<OtherProgram>(save); },
+         "database is locked"},
+        {"it is immutable", Immutable::Make, "attempt to write a readonly database"},
+    };
+    for (const TroubleCase& each : cases) {
+        SCOPED_TRACE(each.trouble);
+        const TempFolder folder;
+        ASSERT_TRUE(seed(folder));
+        const auto trouble = each.make(folder.File("save.db"));
+        if (!trouble) {
+            RecordProperty("unmade", each.trouble);
+            continue;
+        }
+        Engine engine{{.assetsFolder = FindAssetsFolder(), .dataFolder = folder.Path()}};
+        Settings::SetInt("gems", 2);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(engine.Quit());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr("Quitting without the play since the last save: " + folder.File("save.db") +
+                              " could not be written (" + each.reason + ")"));
+    }
 }
 
 [[noreturn]] void CommitForEver(const std::string& folder, int readyPipe) {
