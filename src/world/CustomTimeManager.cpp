@@ -1,6 +1,7 @@
 #include "world/CustomTimeManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@ constexpr int kFirstRunHour = 7;
 constexpr int kFirstGuestMinute = 10;
 constexpr int kDuskHour = 20;
 constexpr int kSecondsPerHour = 3600;
+constexpr int kWholeMinute = 1'000'000;
 
 // Game minutes to a real second.
 constexpr float kDaySpeed = 1.5f;
@@ -84,10 +86,14 @@ std::string CustomTimeManager::GetJsonData() const {
 void CustomTimeManager::Update() {
     WatchRealDate();
     // Unscaled, so the speed boost does not shorten the day; but a frozen game has a frozen clock.
-    if (Time::Delta() > 0) seconds += Time::UnscaledDelta() * GameSpeed();
-    if (seconds < 1) return;
+    if (Time::Delta() > 0) {
+        const double step = std::round(static_cast<double>(Time::UnscaledDelta()) * GameSpeed() * kWholeMinute);
+        minuteProgress = static_cast<int>(std::min(minuteProgress + step, static_cast<double>(kWholeMinute)));
+    }
+    // The excess above a whole minute is dropped: one game minute at most in a frame.
+    if (minuteProgress < kWholeMinute) return;
 
-    seconds = 0;
+    minuteProgress = 0;
     minutes = SaturatingAdd(minutes, 1);
     if (minutes < 60) return;
     minutes = 0;
@@ -162,7 +168,7 @@ std::string CustomTimeManager::FormatOfflineTimeToString() const {
 void CustomTimeManager::SkipNight() {
     hours = kOpeningHour;
     minutes = 0;
-    seconds = 0;
+    minuteProgress = 0;
 }
 
 }  // namespace velliora

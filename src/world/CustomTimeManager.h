@@ -75,7 +75,9 @@ private:
     float GameSpeed() const;
     void AddHour();
 
-    float seconds = 0;  ///< The part of the running game minute that has passed.
+    /// The part of the running game minute that has passed, in millionths: whole steps add up exactly, so that 40
+    /// frames of a sixtieth of a second at 1.5 game minutes a second make one minute.
+    int minuteProgress = 0;
     int offlineTime = 0;
     int offlineTime_Christmas = 0;
     bool isSalesAbsenceCounted = false;

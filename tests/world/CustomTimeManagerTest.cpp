@@ -71,16 +71,28 @@ TEST_F(ClockTest, PaysByDayClosesAtMidnightAndRunsFasterAtNight) {
 
     RunUntil("23:00");
     Time::SetScale(1.4f);
-    EXPECT_NEAR(RunUntil("00:00"), 40, 1.1);
-    EXPECT_NEAR(RunUntil("01:00"), 24, 1.1);
+    // Whole frames at 60 a second: an hour of the day in 40 s, of the night in 24 s. The fast night's 7.5 frames a
+    // minute take 8, since a frame passes one game minute at most.
+    EXPECT_NEAR(RunUntil("00:00"), 40, 0.001);
+    EXPECT_NEAR(RunUntil("01:00"), 24, 0.001);
     Clock().FastNight();
-    EXPECT_NEAR(RunUntil("02:00"), 7.5, 1.1);
+    EXPECT_NEAR(RunUntil("02:00"), 8, 0.001);
     RunUntil("06:09");
     EXPECT_FALSE(Clock().IsOffRestaurant() || Clock().IsAcceptCustomer());
     RunUntil("06:10");
     EXPECT_TRUE(Clock().IsAcceptCustomer());
     EXPECT_EQ(raised, (std::vector<std::string>{"pay 23:00", "close 00:00", "pay 06:00"}));
     EXPECT_EQ(Clock().dayInGame, 2);
+}
+
+TEST_F(ClockTest, TwoMinutesOfTheDayPassThreeHours) {
+    ReturnAfter(0, 1, 7, 0);
+    RunUntil("07:01");
+    for (int frame = 0; frame < 120 * 60; ++frame) {
+        Frames(1);
+        Clock().Update();
+    }
+    EXPECT_EQ(Clock().ToString(), "10:01");
 }
 
 TEST_F(ClockTest, CountsOneRealDayHoweverManyHavePassed) {
