@@ -1,7 +1,10 @@
 #include "world/CustomTimeManager.h"
 
 #include "engine/time/Time.h"
+#include "event/ChristmasEventManager.h"
 #include "foundation/events/EventManager.h"
+#include "foundation/profile/PlayerData.h"
+#include "progression/research/ResearchManager.h"
 #include "support/ProfileTest.h"
 
 namespace velliora {
@@ -93,6 +96,36 @@ TEST_F(ClockTest, TwoMinutesOfTheDayPassThreeHours) {
         Clock().Update();
     }
     EXPECT_EQ(Clock().ToString(), "10:01");
+}
+
+TEST_F(ClockTest, TheDaysFreeAdsComeBackOnlyOnADatePastTheLatestMomentSeen) {
+    constexpr double kDay = 86'400;
+    ReturnAfter(0, 1, 7, 0);
+    PlayerData& player = Player();
+    ChristmasEventManager& event = *player.christmasEventManager;
+    // In the event's world, where its own free ads are counted too.
+    player.selectedWorld = event.GetRequireMapLevel();
+    RunUntil("07:01");
+
+    struct Move {
+        double seconds;
+        bool isNewDay;
+    };
+    // From noon: a day back, to a minute before the latest moment seen, a minute past it, and the next day.
+    for (const Move move : {Move{-kDay, false}, Move{kDay - 60, false}, Move{120, false}, Move{kDay, true}}) {
+        player.ResourceSave.WatchedFreeGemAds();
+        player.researchManager->Free_Customer_Ads_Watched = 5;
+        event.Free_Customer_Ads_Watched = 3;
+        const int daysPlayed = Clock().DayRealPlayed;
+        Skip(move.seconds);
+        Frames(1);
+        Clock().Update();
+        SCOPED_TRACE(testing::Message() << "at " << now.ToString());
+        EXPECT_EQ(player.ResourceSave.IsWatchedFreeGemAds(), !move.isNewDay);
+        EXPECT_EQ(player.researchManager->Free_Customer_Ads_Watched, move.isNewDay ? 0 : 5);
+        EXPECT_EQ(event.Free_Customer_Ads_Watched, move.isNewDay ? 0 : 3);
+        EXPECT_EQ(Clock().DayRealPlayed, daysPlayed + (move.isNewDay ? 1 : 0));
+    }
 }
 
 TEST_F(ClockTest, CountsOneRealDayHoweverManyHavePassed) {
