@@ -92,7 +92,8 @@ void CustomTimeManager::CatchUp() {
 }
 
 void CustomTimeManager::SaveData() {
-    if (!Tutorials::instance || Tutorials::instance->IsRunStory) return;
+    // Stored with the other records in every scene, so that a save is one moment of the game even while it loads.
+    if (Tutorials::instance ? Tutorials::instance->IsRunStory : GetJsonData().empty()) return;
     SaveRecord(kRecordKey, *this);
 }
 

@@ -33,7 +33,8 @@ public:
 
     /// Reads the record, measures the absence and catches up, one game minute to a real second, raising nothing.
     void LoadData();
-    /// Does nothing outside a world, or during the opening story.
+    /// Does nothing during the opening story, nor before the clock was ever stored outside a world: the first run's
+    /// clock waits for the story.
     void SaveData();
     std::string GetJsonData() const;
     /// Raises "PayCashPerHour" at each hour of the day, and "CloseRestaurant" at midnight.

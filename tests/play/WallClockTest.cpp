@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <locale>
 
+#include "engine/core/Object.h"
+#include "engine/data/Fields.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
 #include "event/ChristmasEventManager.h"
@@ -252,6 +254,59 @@ TEST_P(MovedDate, PaysEachDayAndEachAbsenceOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Each, MovedDate, testing::ValuesIn(kLaunches),
                          [](const auto& info) { return info.param.name; });
+
+/// A game killed while it loads: as it starts, an hour after the veteran quit, or on its way into a world.
+struct Loading {
+    const char* scene;
+    double secondsAway;
+};
+
+class KilledWhileLoading : public VeteranTest, public testing::WithParamInterface<Loading> {
+protected:
+    /// Runs the loading scene, and tells how many of its commits stored the clock as it was in memory.
+    std::pair<int, int> CommitsWhileLoading() {
+        const Object listener;
+        int commits = 0;
+        int withTheClock = 0;
+        // Connected after the profile, so that the records are written by then.
+        Settings::BeforeCommit().Connect(&listener, [&] {
+            if (Scenes::ActiveName() != GetParam().scene) return;
+            ++commits;
+            if (Settings::GetString("CustomTimeManager") == ToJson(Clock())) ++withTheClock;
+        });
+        // Long enough for the records that counted the absence to reach the disk.
+        Wait(2);
+        Settings::WaitForDisk();
+        EXPECT_EQ(Scenes::ActiveName(), GetParam().scene);
+        return {commits, withTheClock};
+    }
+
+    void SetUp() override {
+        MakeSave();
+        options.now = *options.now + TimeSpan::FromSeconds(GetParam().secondsAway);
+        if (std::string_view(GetParam().scene) == "Boot") return Start();
+        Launch();
+        Director().LoadScene(1);
+    }
+};
+
+TEST_P(KilledWhileLoading, RestoresOneMomentAndCountsTheAbsenceOnce) {
+    const float chestLock = Player().boxManager->timeBlockFreeChest;
+    const auto [commits, withTheClock] = CommitsWhileLoading();
+    EXPECT_GT(commits, 0);
+    EXPECT_EQ(withTheClock, commits) << "a commit left the clock behind the other records";
+    const int hoursCaughtUp = Clock().dayInGame * 24 + Clock().hours;
+    Kill();
+
+    Launch();
+    EXPECT_NEAR(Player().boxManager->timeBlockFreeChest, chestLock, 10) << "the lock counted the absence once";
+    EXPECT_NEAR(Clock().dayInGame * 24 + Clock().hours, hoursCaughtUp, 1) << "a game hour a minute, caught up once";
+    EXPECT_NEAR(Clock().GetOfflineTime(), GetParam().secondsAway, 10)
+        << "the restaurant has not run since, and still earns for it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, KilledWhileLoading, testing::Values(Loading{"Boot", kHour}, Loading{"LoadScene", 0}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 /// Switches the C and C++ locales to one that writes 1.234,5. Few machines have such a one installed, so it is made.
 class DecimalComma : public VeteranTest {
