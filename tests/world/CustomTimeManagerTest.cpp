@@ -63,6 +63,19 @@ TEST_F(ClockTest, AnUnreadableDateIsNoAbsenceAndKeepsTheDay) {
     EXPECT_EQ(Clock().ToString(), "15:30");
 }
 
+TEST_F(ClockTest, ASaveWithoutTheLatestMomentTakesTheLatestOfItsDates) {
+    // A clock set back a day in a restaurant, and the event played half an hour ago.
+    const std::string restaurant = (now - TimeSpan::FromDays(1)).ToString();
+    const std::string event = (now - TimeSpan::FromMinutes(30)).ToString();
+    ReloadWith("CustomTimeManager", R"({"dayInGame":4,"hours":10,"minutes":0,"trueDateOff":")" + restaurant +
+                                        R"(","trueDateOff_Christmas":")" + event +
+                                        R"(","IsFastNight":false,"DayRealPlayed":3})");
+    EXPECT_EQ(Clock().GetOfflineTime(), 1800);
+    EXPECT_EQ(Clock().dayInGame, 5);
+    RunUntil("16:01");
+    EXPECT_EQ(Clock().DayRealPlayed, 3) << "today was played already";
+}
+
 TEST_F(ClockTest, PaysByDayClosesAtMidnightAndRunsFasterAtNight) {
     ReturnAfter(0, 1, 22, 59);
     std::vector<std::string> raised;
