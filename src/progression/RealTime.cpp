@@ -4,16 +4,26 @@
 
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
+#include "foundation/profile/ProfileManager.h"
+#include "world/CustomTimeManager.h"
 
 namespace velliora {
 
+namespace {
+
+DateTime Now() {
+    return ProfileManager::PlayerData().timeManager->Now();
+}
+
+}  // namespace
+
 std::string DateIn(double seconds) {
-    return (DateTime::Now() + TimeSpan::FromSeconds(seconds)).ToString();
+    return (Now() + TimeSpan::FromSeconds(seconds)).ToString();
 }
 
 double SecondsSince(std::string_view date) {
     const auto moment = DateTime::Parse(date);
-    return moment ? (DateTime::Now() - *moment).TotalSeconds() : 0;
+    return moment ? (Now() - *moment).TotalSeconds() : 0;
 }
 
 double TimeAwaySince(std::string_view date) {

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-// Timers that go on while the game is closed keep their moments as date text.
+// Timers that go on while the game is closed keep their moments as date text, and count by the game clock's moment,
+// which never goes back (`CustomTimeManager::Now`).
 namespace velliora {
 
 /// The date text of the moment `seconds` from now.
@@ -19,7 +20,7 @@ inline double SecondsUntil(std::string_view date) {
 }
 
 /// The real seconds that a timer running while the game is closed has used up since `date`. A clock that was set back
-/// has used none: it neither lengthens such a timer nor shortens it.
+/// has used none, even once it is put forward again: it neither lengthens such a timer nor shortens it.
 double TimeAwaySince(std::string_view date);
 /// The same for seconds measured already.
 double TimeAway(double secondsSince);

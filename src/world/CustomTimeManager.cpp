@@ -1,6 +1,8 @@
 #include "world/CustomTimeManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -24,6 +26,7 @@ constexpr int kFirstRunHour = 7;
 constexpr int kFirstGuestMinute = 10;
 constexpr int kDuskHour = 20;
 constexpr int kSecondsPerHour = 3600;
+constexpr int kWholeMinute = 1'000'000;
 
 // Game minutes to a real second.
 constexpr float kDaySpeed = 1.5f;
@@ -34,10 +37,10 @@ bool IsInEventWorld() {
     return ProfileManager::PlayerData().christmasEventManager->IsPlayingEvent();
 }
 
-/// Moves `last` on to `now`, and tells whether that is another date.
-bool Advance(std::optional<DateTime>& last, DateTime now) {
-    const bool isNewDate = last && last->Date() != now.Date();
-    last = now;
+/// Moves `last` on to `latest`, the latest moment seen, and tells whether that is a later date.
+bool Advance(std::optional<DateTime>& last, DateTime latest) {
+    const bool isNewDate = last && last->Date() < latest.Date();
+    last = std::max(last.value_or(latest), latest);
     return isNewDate;
 }
 
@@ -52,13 +55,29 @@ void CustomTimeManager::LoadData() {
         minutes = 0;
     }
 
+    // The first and last days that a date can hold are no moment that the game has seen, but what a damaged record
+    // holds: such a date counts as now, as one that cannot be read. Anything later would hold every timer forever.
+    for (std::optional<DateTime>* moment : {&trueDateOff, &trueDateOff_Christmas, &latestSeen}) {
+        if (*moment &&
+            (moment->value().Date() <= DateTime::Min() || moment->value().Date() >= DateTime::Max().Date())) {
+            moment->reset();
+        }
+    }
+    // A save from before the latest moment was kept takes the latest of its dates, and counts that day as played.
+    if (!latestSeen) latestSeen = trueDateOff = std::max(trueDateOff, trueDateOff_Christmas);
+
     const DateTime now = DateTime::Now();
-    latestSeen = std::max(now, trueDateOff.value_or(now));
+    const DateTime since = latestSeen.value_or(now);
     trueDateOff = trueDateOff.value_or(now);
     trueDateOff_Christmas = trueDateOff_Christmas.value_or(now);
+    // The restaurant pays for the time since it last ran, even when a kill while loading cut the last launch short.
     offlineTime = ToInt((now - *trueDateOff).TotalSeconds());
     offlineTime_Christmas = ToInt((now - *trueDateOff_Christmas).TotalSeconds());
+    secondsSinceSeen = ToInt((now - since).TotalSeconds());
     CatchUp();
+    // Caught up to now, like the timers that count the absence as they load: a record stored from here on counts no
+    // part of it again.
+    latestSeen = std::max(since, now);
 
     IsFastNight = true;
     DayRealPlayed = std::max(DayRealPlayed, 1);
@@ -66,14 +85,15 @@ void CustomTimeManager::LoadData() {
 
 void CustomTimeManager::CatchUp() {
     // The minutes may pass 59 here; the next game minute then starts the next hour.
-    minutes = std::clamp(minutes, 0, 59) + offlineTime % 60;
-    const int hoursSinceMidnight = std::clamp(hours, 0, 23) + std::max(offlineTime, 0) / 60;
+    minutes = std::clamp(minutes, 0, 59) + secondsSinceSeen % 60;
+    const int hoursSinceMidnight = std::clamp(hours, 0, 23) + std::max(secondsSinceSeen, 0) / 60;
     dayInGame = SaturatingAdd(dayInGame, hoursSinceMidnight / 24);
     hours = hoursSinceMidnight % 24;
 }
 
 void CustomTimeManager::SaveData() {
-    if (!Tutorials::instance || Tutorials::instance->IsRunStory) return;
+    // Stored with the other records in every scene, so that a save is one moment of the game even while it loads.
+    if (Tutorials::instance ? Tutorials::instance->IsRunStory : GetJsonData().empty()) return;
     SaveRecord(kRecordKey, *this);
 }
 
@@ -84,30 +104,36 @@ std::string CustomTimeManager::GetJsonData() const {
 void CustomTimeManager::Update() {
     WatchRealDate();
     // Unscaled, so the speed boost does not shorten the day; but a frozen game has a frozen clock.
-    if (Time::Delta() > 0) seconds += Time::UnscaledDelta() * GameSpeed();
-    if (seconds < 1) return;
+    if (Time::Delta() > 0) {
+        const double step = std::round(static_cast<double>(Time::UnscaledDelta()) * GameSpeed() * kWholeMinute);
+        minuteProgress = static_cast<int>(std::min(minuteProgress + step, static_cast<double>(kWholeMinute)));
+    }
+    // The excess above a whole minute is dropped: one game minute at most in a frame.
+    if (minuteProgress < kWholeMinute) return;
 
-    seconds = 0;
+    minuteProgress = 0;
     minutes = SaturatingAdd(minutes, 1);
     if (minutes < 60) return;
     minutes = 0;
     AddHour();
 }
 
-bool CustomTimeManager::IsClockBehind() const {
-    return DateTime::Now() < latestSeen;
+DateTime CustomTimeManager::Now() const {
+    const DateTime now = DateTime::Now();
+    return latestSeen ? std::max(now, *latestSeen) : now;
 }
 
 void CustomTimeManager::WatchRealDate() {
     PlayerData& player = ProfileManager::PlayerData();
-    const DateTime now = DateTime::Now();
-    latestSeen = std::max(latestSeen, now);
-    if (Advance(trueDateOff, now)) {
+    latestSeen = Now();
+    if (Advance(trueDateOff, *latestSeen)) {
         player.ResourceSave.ResetFreeGemAds();
         player.researchManager->ResetFreeAdsCustomer();
         DayRealPlayed = SaturatingAdd(DayRealPlayed, 1);
     }
-    if (IsInEventWorld() && Advance(trueDateOff_Christmas, now)) player.christmasEventManager->ResetFreeAdsCustomer();
+    if (IsInEventWorld() && Advance(trueDateOff_Christmas, *latestSeen)) {
+        player.christmasEventManager->ResetFreeAdsCustomer();
+    }
 }
 
 float CustomTimeManager::GameSpeed() const {
@@ -150,19 +176,22 @@ int CustomTimeManager::GetOfflineTime() const {
 }
 
 int CustomTimeManager::GetTimeAway() const {
-    return ToInt(TimeAway(offlineTime));
+    return ToInt(TimeAway(secondsSinceSeen));
+}
+
+int CustomTimeManager::TakeTimeAwayOfSales() {
+    return std::exchange(isSalesAbsenceCounted, true) ? 0 : ToInt(TimeAway(offlineTime));
 }
 
 std::string CustomTimeManager::FormatOfflineTimeToString() const {
-    const DateTime now = DateTime::Now();
-    const TimeSpan away = now - trueDateOff.value_or(now);
+    const TimeSpan away = TimeSpan::FromSeconds(std::max(offlineTime, 0));
     return FormatText("{0}d {1}h {2}m", away.Days(), FormatPadded(away.Hours(), 2), FormatPadded(away.Minutes(), 2));
 }
 
 void CustomTimeManager::SkipNight() {
     hours = kOpeningHour;
     minutes = 0;
-    seconds = 0;
+    minuteProgress = 0;
 }
 
 }  // namespace velliora

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "engine/time/DateTime.h"
 #include "foundation/profile/Ranges.h"
@@ -17,19 +16,25 @@ public:
     int dayInGame = 0;
     int hours = 0;
     int minutes = 0;
-    /// The real time of the last frame in which the clock ran: in any world, and in the event's.
+    /// The latest moment of a frame in which the clock ran: in any world, and in the event's. Neither goes back when
+    /// the device's clock does, and the date of each is the last real day counted there.
     std::optional<DateTime> trueDateOff;
     std::optional<DateTime> trueDateOff_Christmas;
+    /// The latest moment that the game has seen: at a load, which counts the absence up to it, or in a frame of the
+    /// clock. It never goes back; a save that kept none takes the latest of its dates.
+    std::optional<DateTime> latestSeen;
     bool IsFastNight = false;
     int DayRealPlayed = 0;
 
-    /// Whether the device's clock shows a moment before the latest one that the game has seen, since this launch or
-    /// when it was last on: a clock set back brings no new day, and the day's allowances wait for a date past that one.
-    bool IsClockBehind() const;
+    /// The moment by which every allowance and timer counts: the device's clock, but never before the latest moment
+    /// that the game has seen. A clock set back therefore repays no absence and brings no new day, however often it
+    /// goes back and forth: the day's allowances wait for a date past that moment's.
+    DateTime Now() const;
 
     /// Reads the record, measures the absence and catches up, one game minute to a real second, raising nothing.
     void LoadData();
-    /// Does nothing outside a world, or during the opening story.
+    /// Does nothing during the opening story, nor before the clock was ever stored outside a world: the first run's
+    /// clock waits for the story.
     void SaveData();
     std::string GetJsonData() const;
     /// Raises "PayCashPerHour" at each hour of the day, and "CloseRestaurant" at midnight.
@@ -48,10 +53,12 @@ public:
     /// The seconds away that earn something.
     int GetOfflineTime() const;
     int GetOfflineTimeExactly() const { return offlineTime; }
-    /// What the timers that run while the game is closed count of the absence: nothing for a clock set back.
+    /// What the timers that count the absence as they load take of it: the time since the latest moment seen, none
+    /// for a clock set back.
     int GetTimeAway() const;
-    /// The same for the sale cycles, which every world scene loads again: all of it the first time, then nothing.
-    int TakeTimeAwayOfSales() { return std::exchange(isSalesAbsenceCounted, true) ? 0 : GetTimeAway(); }
+    /// What the sale cycles, which run in a world and which every world scene loads again, take of the absence: the
+    /// time since the restaurant last ran the first time, then nothing.
+    int TakeTimeAwayOfSales();
     /// "1d 02h 05m"
     std::string FormatOfflineTimeToString() const;
 
@@ -67,6 +74,7 @@ public:
         field("trueDateOff_Christmas", trueDateOff_Christmas);
         field("IsFastNight", IsFastNight);
         field("DayRealPlayed", DayRealPlayed, kCounts);
+        field("latestSeen", latestSeen);
     }
 
 private:
@@ -75,11 +83,13 @@ private:
     float GameSpeed() const;
     void AddHour();
 
-    float seconds = 0;  ///< The part of the running game minute that has passed.
-    int offlineTime = 0;
+    /// The part of the running game minute that has passed, in millionths: whole steps add up exactly, so that 40
+    /// frames of a sixtieth of a second at 1.5 game minutes a second make one minute.
+    int minuteProgress = 0;
+    int offlineTime = 0;  ///< Since `trueDateOff`, at the last load.
     int offlineTime_Christmas = 0;
+    int secondsSinceSeen = 0;  ///< Since the latest moment seen, at the last load.
     bool isSalesAbsenceCounted = false;
-    DateTime latestSeen = DateTime::Min();
 };
 
 }  // namespace velliora

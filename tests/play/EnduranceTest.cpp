@@ -174,10 +174,10 @@ protected:
         return hand.Press((*slot)->node) && hand.Press("btnImprove") && hand.Press("btnFinish");
     }
 
-    /// Plays, and finishes a research for gems once it is `skipAtSeconds` in.
-    [[noreturn]] void PlayUntilKilled(Pulse& pulse, double skipAtSeconds) {
+    /// Starts in `scene`, plays, and finishes a research for gems once it is `skipAtSeconds` in.
+    [[noreturn]] void PlayUntilKilled(Pulse& pulse, double skipAtSeconds, const std::string& scene) {
         const int file = open(recording.File("frames").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
-        Start("Level1");
+        Start(scene);
         Scheduler::Start(&ProfileManager::Instance(), Record(file, pulse));
         Wait(0.25);
         Bot player(*driver);
@@ -243,6 +243,8 @@ protected:
 TEST_F(KillTest, AKilledGameRestoresOneFrameOfItsPlayAndLosesLittle) {
     // Ten seconds between saves, and one more for the first frames and the write itself.
     constexpr double kMostLostSeconds = 11;
+    // The boot scene's bar runs 3.5 s.
+    constexpr int kBootFrames = 190;
     options.seed = FromEnvironment("VELLIORA_SEED", 1);
     EnterFurnished(1, 1);
     Player().AddGem(100'000);
@@ -263,11 +265,19 @@ TEST_F(KillTest, AKilledGameRestoresOneFrameOfItsPlayAndLosesLittle) {
     int gemSkips = 0;
     for (int kills = FromEnvironment("VELLIORA_KILLS", 5); kills > 0; --kills, ++killed) {
         Pulse& pulse = *std::construct_at(static_cast<Pulse*>(shared));
-        // Every other kill comes right about the frame that saves.
-        const int lastFrame = static_cast<int>(kills % 2 == 0 ? 594 + chance() % 16 : 17 + chance() % 900);
+        // Every other kill comes right about the frame that saves. Every fourth game starts as a player's does,
+        // through the boot scene and some seconds after the last, and is killed while it loads.
+        const bool isKilledLoading = kills % 4 == 1;
+        const int lastFrame = static_cast<int>(isKilledLoading  ? 17 + chance() % kBootFrames
+                                               : kills % 2 == 0 ? 594 + chance() % 16
+                                                                : 17 + chance() % 900);
         const double skipAt = static_cast<double>(chance() % 8000) / 1000;
+        if (isKilledLoading) {
+            options.now = *options.now + TimeSpan::FromSeconds(1 + static_cast<double>(chance() % 60));
+            stored.time = *options.now;
+        }
         const pid_t game = fork();
-        if (game == 0) PlayUntilKilled(pulse, skipAt);
+        if (game == 0) PlayUntilKilled(pulse, skipAt, isKilledLoading ? "" : "Level1");
         while (pulse.frames < lastFrame) {
             ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended by itself";
             usleep(300);

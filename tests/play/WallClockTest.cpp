@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <locale>
 
+#include "engine/core/Object.h"
+#include "engine/data/Fields.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
 #include "event/ChristmasEventManager.h"
@@ -11,6 +13,7 @@
 #include "progression/chests/BoxManager.h"
 #include "progression/negotiation/NegotiationManager.h"
 #include "progression/research/ResearchManager.h"
+#include "progression/rewards/DailyRewardsManager.h"
 #include "support/VeteranTest.h"
 #include "warehouse/WareHouseManager.h"
 
@@ -120,6 +123,190 @@ TEST_P(ClockJump, WhileTheGameRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, ClockJump, testing::ValuesIn(kJumps), [](const auto& info) { return info.param.name; });
+
+/// A player who moves the device's date back and forth between launches, and takes every allowance that each launch
+/// offers. The game has seen the latest moment of any launch, so only the time past it is an absence, and only a date
+/// past its date is a new day: no sequence pays a day or an absence twice.
+struct Launches {
+    const char* name;
+    /// When each launch comes, from the moment that the veteran quit.
+    std::vector<double> at;
+};
+
+const Launches kLaunches[] = {
+    {"BackAnHour", {-kHour, 300 - kHour, 600}},
+    {"BackADay", {-kDay, 300 - kDay, 600}},
+    {"BackAndForward", {60 - kDay, 180, 240 - kDay, 360}},
+    {"ForwardBackForward", {kDay, 60, kDay + 180, 120}},
+    {"ForwardADay", {kDay + 17, kDay + 300}},
+};
+
+void PrintTo(const Launches& launches, std::ostream* out) {
+    *out << launches.name;
+}
+
+/// A timer that runs while the game is closed, and how it shows the seconds that it has counted.
+struct Timer {
+    const char* name;
+    double (*seconds)();
+    /// 1 when it counts up, -1 when it counts down to 0.
+    double direction;
+};
+
+const Timer kTimers[] = {
+    {"boost", [] { return double{ProfileManager::PlayerData().adBoostManager->remainBoostSeconds}; }, -1},
+    {"campaign", [] { return double{ProfileManager::PlayerData().marketingManager->remainBoostSeconds}; }, -1},
+    // Done at 0 or below.
+    {"contract",
+     [] { return std::max(ProfileManager::PlayerData().GetNegotiationManager().actives.at(0).time, 0) * 1.0; }, -1},
+    {"chest lock", [] { return double{ProfileManager::PlayerData().boxManager->timeBlockFreeChest}; }, -1},
+    {"research",
+     [] { return double{ProfileManager::PlayerData().researchManager->GetTimeCoolDown(ResearchName::RoastBeef)}; }, -1},
+    {"sale", [] { return double{Settings::GetFloat("TimeVipPackSale")}; }, 1},
+};
+
+class MovedDate : public VeteranTest, public testing::WithParamInterface<Launches> {
+protected:
+    static constexpr double kEnergyRefillSeconds = 180;
+    /// The restaurant earns nothing for a shorter absence.
+    static constexpr double kLeastPaidAbsence = 120;
+    static constexpr int kEnergyUsed = 20;
+
+    /// What the player holds of each allowance, and what each timer shows.
+    struct Holdings {
+        int freeChests = 0, rewardDay = 0, researchClaims = 0, daysPlayed = 0, energy = 0;
+        bool isGemAdWatched = false;
+        std::vector<double> timers;
+    };
+
+    static Holdings Held() {
+        Holdings held{
+            .freeChests = Player().boxManager->freeChestAvaible,
+            .rewardDay = Settings::GetInt("DailyRewardDay"),
+            .researchClaims = Player().researchManager->Free_Customer_Ads_Watched,
+            .daysPlayed = Clock().DayRealPlayed,
+            .energy = Player().wareHouseManager->currentEnergy,
+            .isGemAdWatched = Player().ResourceSave.IsWatchedFreeGemAds(),
+        };
+        for (const Timer& timer : kTimers) held.timers.push_back(timer.seconds());
+        return held;
+    }
+
+    /// Every allowance of the day that is left, as a player who comes back for them takes it.
+    static void TakeAllowances() {
+        PlayerData& player = Player();
+        if (player.boxManager->freeChestAvaible == BoxManager::kFreeChestsPerDay) player.boxManager->ClaimFreeChest();
+        player.dailyRewardManager->CollectNow();
+        player.ResourceSave.WatchedFreeGemAds();
+        player.researchManager->Free_Customer_Ads_Watched = 1;
+    }
+
+    void SetUp() override {
+        MakeSave();
+        Launch();
+        TakeAllowances();
+        for (int used = 0; used < kEnergyUsed; ++used) Player().wareHouseManager->UsingEnergy();
+        before = Held();
+        quitAt = latestSeen = DateTime::Now();
+    }
+
+    Holdings before;
+    DateTime quitAt;
+    DateTime latestSeen;
+};
+
+TEST_P(MovedDate, PaysEachDayAndEachAbsenceOnce) {
+    for (const double at : GetParam().at) {
+        Quit();
+        options.now = quitAt + TimeSpan::FromSeconds(at);
+        const double away = (*options.now - latestSeen).TotalSeconds();
+        const bool isNewDay = latestSeen.Date() < options.now->Date();
+        SCOPED_TRACE(testing::Message() << "launched at " << options.now->ToString() << ", the latest moment seen "
+                                        << latestSeen.ToString());
+        Launch();
+
+        const Holdings now = Held();
+        const double counted = std::clamp(away, 0.0, 2 * kHour);
+        EXPECT_NEAR(Clock().GetOfflineTime(), counted, 1) << "the veteran's card allows two hours";
+        EXPECT_EQ(Director().GetOfflineProfit() > 0, counted >= kLeastPaidAbsence) << "welcome back";
+        EXPECT_EQ(now.freeChests, isNewDay ? BoxManager::kFreeChestsPerDay : before.freeChests);
+        EXPECT_EQ(now.rewardDay, before.rewardDay + (isNewDay ? 1 : 0)) << "the daily reward";
+        EXPECT_EQ(now.isGemAdWatched, !isNewDay) << "the free-gem ad";
+        EXPECT_EQ(now.researchClaims, isNewDay ? 0 : before.researchClaims) << "the research's free claims";
+        EXPECT_EQ(now.daysPlayed, before.daysPlayed + (isNewDay ? 1 : 0)) << "DayRealPlayed";
+        // Counted with the seconds played since the launch, on top of the absence.
+        const double run = std::max(away, 0.0) + Time::UnscaledNow();
+        const int refilled =
+            std::min(before.energy + static_cast<int>(run / kEnergyRefillSeconds), WareHouseManager::countEnergyMax);
+        EXPECT_NEAR(now.energy, refilled, 1) << "the warehouse's energy";
+        for (std::size_t i = 0; i < std::size(kTimers); ++i) {
+            const Timer& timer = kTimers[i];
+            const bool isLockOpened = isNewDay && std::string_view(timer.name) == "chest lock";
+            const double expected = isLockOpened ? 0 : std::max(before.timers[i] + timer.direction * run, 0.0);
+            EXPECT_NEAR(now.timers[i], expected, 8) << timer.name;
+        }
+
+        TakeAllowances();
+        before = Held();
+        latestSeen = std::max(latestSeen, DateTime::Now());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, MovedDate, testing::ValuesIn(kLaunches),
+                         [](const auto& info) { return info.param.name; });
+
+/// A game killed while it loads: as it starts, an hour after the veteran quit, or on its way into a world.
+struct Loading {
+    const char* scene;
+    double secondsAway;
+};
+
+class KilledWhileLoading : public VeteranTest, public testing::WithParamInterface<Loading> {
+protected:
+    /// Runs the loading scene, and tells how many of its commits stored the clock as it was in memory.
+    std::pair<int, int> CommitsWhileLoading() {
+        const Object listener;
+        int commits = 0;
+        int withTheClock = 0;
+        // Connected after the profile, so that the records are written by then.
+        Settings::BeforeCommit().Connect(&listener, [&] {
+            if (Scenes::ActiveName() != GetParam().scene) return;
+            ++commits;
+            if (Settings::GetString("CustomTimeManager") == ToJson(Clock())) ++withTheClock;
+        });
+        // Long enough for the records that counted the absence to reach the disk.
+        Wait(2);
+        Settings::WaitForDisk();
+        EXPECT_EQ(Scenes::ActiveName(), GetParam().scene);
+        return {commits, withTheClock};
+    }
+
+    void SetUp() override {
+        MakeSave();
+        options.now = *options.now + TimeSpan::FromSeconds(GetParam().secondsAway);
+        if (std::string_view(GetParam().scene) == "Boot") return Start();
+        Launch();
+        Director().LoadScene(1);
+    }
+};
+
+TEST_P(KilledWhileLoading, RestoresOneMomentAndCountsTheAbsenceOnce) {
+    const float chestLock = Player().boxManager->timeBlockFreeChest;
+    const auto [commits, withTheClock] = CommitsWhileLoading();
+    EXPECT_GT(commits, 0);
+    EXPECT_EQ(withTheClock, commits) << "a commit left the clock behind the other records";
+    const int hoursCaughtUp = Clock().dayInGame * 24 + Clock().hours;
+    Kill();
+
+    Launch();
+    EXPECT_NEAR(Player().boxManager->timeBlockFreeChest, chestLock, 10) << "the lock counted the absence once";
+    EXPECT_NEAR(Clock().dayInGame * 24 + Clock().hours, hoursCaughtUp, 1) << "a game hour a minute, caught up once";
+    EXPECT_NEAR(Clock().GetOfflineTime(), GetParam().secondsAway, 10)
+        << "the restaurant has not run since, and still earns for it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, KilledWhileLoading, testing::Values(Loading{"Boot", kHour}, Loading{"LoadScene", 0}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 /// Switches the C and C++ locales to one that writes 1.234,5. Few machines have such a one installed, so it is made.
 class DecimalComma : public VeteranTest {

@@ -1,7 +1,10 @@
 #include "world/CustomTimeManager.h"
 
 #include "engine/time/Time.h"
+#include "event/ChristmasEventManager.h"
 #include "foundation/events/EventManager.h"
+#include "foundation/profile/PlayerData.h"
+#include "progression/research/ResearchManager.h"
 #include "support/ProfileTest.h"
 
 namespace velliora {
@@ -60,6 +63,19 @@ TEST_F(ClockTest, AnUnreadableDateIsNoAbsenceAndKeepsTheDay) {
     EXPECT_EQ(Clock().ToString(), "15:30");
 }
 
+TEST_F(ClockTest, ASaveWithoutTheLatestMomentTakesTheLatestOfItsDates) {
+    // A clock set back a day in a restaurant, and the event played half an hour ago.
+    const std::string restaurant = (now - TimeSpan::FromDays(1)).ToString();
+    const std::string event = (now - TimeSpan::FromMinutes(30)).ToString();
+    ReloadWith("CustomTimeManager", R"({"dayInGame":4,"hours":10,"minutes":0,"trueDateOff":")" + restaurant +
+                                        R"(","trueDateOff_Christmas":")" + event +
+                                        R"(","IsFastNight":false,"DayRealPlayed":3})");
+    EXPECT_EQ(Clock().GetOfflineTime(), 1800);
+    EXPECT_EQ(Clock().dayInGame, 5);
+    RunUntil("16:01");
+    EXPECT_EQ(Clock().DayRealPlayed, 3) << "today was played already";
+}
+
 TEST_F(ClockTest, PaysByDayClosesAtMidnightAndRunsFasterAtNight) {
     ReturnAfter(0, 1, 22, 59);
     std::vector<std::string> raised;
@@ -71,16 +87,58 @@ TEST_F(ClockTest, PaysByDayClosesAtMidnightAndRunsFasterAtNight) {
 
     RunUntil("23:00");
     Time::SetScale(1.4f);
-    EXPECT_NEAR(RunUntil("00:00"), 40, 1.1);
-    EXPECT_NEAR(RunUntil("01:00"), 24, 1.1);
+    // Whole frames at 60 a second: an hour of the day in 40 s, of the night in 24 s. The fast night's 7.5 frames a
+    // minute take 8, since a frame passes one game minute at most.
+    EXPECT_NEAR(RunUntil("00:00"), 40, 0.001);
+    EXPECT_NEAR(RunUntil("01:00"), 24, 0.001);
     Clock().FastNight();
-    EXPECT_NEAR(RunUntil("02:00"), 7.5, 1.1);
+    EXPECT_NEAR(RunUntil("02:00"), 8, 0.001);
     RunUntil("06:09");
     EXPECT_FALSE(Clock().IsOffRestaurant() || Clock().IsAcceptCustomer());
     RunUntil("06:10");
     EXPECT_TRUE(Clock().IsAcceptCustomer());
     EXPECT_EQ(raised, (std::vector<std::string>{"pay 23:00", "close 00:00", "pay 06:00"}));
     EXPECT_EQ(Clock().dayInGame, 2);
+}
+
+TEST_F(ClockTest, TwoMinutesOfTheDayPassThreeHours) {
+    ReturnAfter(0, 1, 7, 0);
+    RunUntil("07:01");
+    for (int frame = 0; frame < 120 * 60; ++frame) {
+        Frames(1);
+        Clock().Update();
+    }
+    EXPECT_EQ(Clock().ToString(), "10:01");
+}
+
+TEST_F(ClockTest, TheDaysFreeAdsComeBackOnlyOnADatePastTheLatestMomentSeen) {
+    constexpr double kDay = 86'400;
+    ReturnAfter(0, 1, 7, 0);
+    PlayerData& player = Player();
+    ChristmasEventManager& event = *player.christmasEventManager;
+    // In the event's world, where its own free ads are counted too.
+    player.selectedWorld = event.GetRequireMapLevel();
+    RunUntil("07:01");
+
+    struct Move {
+        double seconds;
+        bool isNewDay;
+    };
+    // From noon: a day back, to a minute before the latest moment seen, a minute past it, and the next day.
+    for (const Move move : {Move{-kDay, false}, Move{kDay - 60, false}, Move{120, false}, Move{kDay, true}}) {
+        player.ResourceSave.WatchedFreeGemAds();
+        player.researchManager->Free_Customer_Ads_Watched = 5;
+        event.Free_Customer_Ads_Watched = 3;
+        const int daysPlayed = Clock().DayRealPlayed;
+        Skip(move.seconds);
+        Frames(1);
+        Clock().Update();
+        SCOPED_TRACE(testing::Message() << "at " << now.ToString());
+        EXPECT_EQ(player.ResourceSave.IsWatchedFreeGemAds(), !move.isNewDay);
+        EXPECT_EQ(player.researchManager->Free_Customer_Ads_Watched, move.isNewDay ? 0 : 5);
+        EXPECT_EQ(event.Free_Customer_Ads_Watched, move.isNewDay ? 0 : 3);
+        EXPECT_EQ(Clock().DayRealPlayed, daysPlayed + (move.isNewDay ? 1 : 0));
+    }
 }
 
 TEST_F(ClockTest, CountsOneRealDayHoweverManyHavePassed) {

@@ -6,7 +6,6 @@
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 #include "foundation/profile/ProfileManager.h"
 #include "foundation/profile/StoredRecord.h"
@@ -81,8 +80,7 @@ void BoxManager::Update() {
         timeBlockFreeChest -= Time::Delta();
         IsChangeData = true;
     }
-    if (ProfileManager::PlayerData().timeManager->IsClockBehind()) return;
-    const int today = DateTime::Now().DayOfYear();
+    const int today = ProfileManager::PlayerData().timeManager->Now().DayOfYear();
     if (today == dayReal) return;
     dayReal = today;
     freeChestAvaible = kFreeChestsPerDay;

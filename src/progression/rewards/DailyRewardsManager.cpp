@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
-#include "engine/time/DateTime.h"
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
 #include "progression/chests/BoxManager.h"
@@ -20,7 +19,7 @@ DailyRewardsData& Days() {
 }
 
 int Today() {
-    return DateTime::Now().DayOfYear();
+    return ProfileManager::PlayerData().timeManager->Now().DayOfYear();
 }
 
 void Pay(const ItemReward& reward) {
@@ -73,7 +72,6 @@ void DailyRewardsManager::ClaimReward(int index) {
 }
 
 void DailyRewardsManager::CompareTime() {
-    if (ProfileManager::PlayerData().timeManager->IsClockBehind()) return;
     if (Today() != dayOfYearPrefs && IsCollectedDay()) IncreaseDayPrefs();
 }
 
