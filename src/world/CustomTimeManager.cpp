@@ -125,7 +125,11 @@ DateTime CustomTimeManager::Now() const {
 
 void CustomTimeManager::WatchRealDate() {
     PlayerData& player = ProfileManager::PlayerData();
-    latestSeen = Now();
+    // Time runs in play even while the device's clock is behind: after a clock set back, a time zone crossed westward
+    // or the end of summer time, the timers go on from the latest moment seen rather than stand still until the
+    // device's clock catches up.
+    const DateTime played = latestSeen.value_or(DateTime::Now()) + TimeSpan::FromSeconds(Time::UnscaledDelta());
+    latestSeen = std::max(DateTime::Now(), played);
     if (Advance(trueDateOff, *latestSeen)) {
         player.ResourceSave.ResetFreeGemAds();
         player.researchManager->ResetFreeAdsCustomer();

@@ -21,7 +21,8 @@ public:
     std::optional<DateTime> trueDateOff;
     std::optional<DateTime> trueDateOff_Christmas;
     /// The latest moment that the game has seen: at a load, which counts the absence up to it, or in a frame of the
-    /// clock. It never goes back; a save that kept none takes the latest of its dates.
+    /// clock, which moves it on by the frame's time at least. It never goes back; a save that kept none takes the
+    /// latest of its dates.
     std::optional<DateTime> latestSeen;
     bool IsFastNight = false;
     int DayRealPlayed = 0;

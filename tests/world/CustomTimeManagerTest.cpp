@@ -141,6 +141,24 @@ TEST_F(ClockTest, TheDaysFreeAdsComeBackOnlyOnADatePastTheLatestMomentSeen) {
     }
 }
 
+TEST_F(ClockTest, TimeRunsInPlayWhileTheDevicesClockIsBehind) {
+    ReturnAfter(0, 1, 7, 0);
+    RunUntil("07:01");
+    const DateTime seen = Clock().Now();
+    Skip(-3600);
+    for (int frame = 0; frame < 600; ++frame) {
+        Frames(1);
+        Clock().Update();
+    }
+    // Ten seconds of play on from the latest moment seen, to the frame's rounding, though the device's clock is behind.
+    EXPECT_NEAR((Clock().Now() - seen).TotalSeconds(), 10, 0.01);
+    // Once the device's clock is past it again, that clock holds.
+    Skip(3600);
+    Frames(1);
+    Clock().Update();
+    EXPECT_EQ(Clock().Now(), now);
+}
+
 TEST_F(ClockTest, CountsOneRealDayHoweverManyHavePassed) {
     ReturnAfter(3 * 86'400, 1, 7, 0);
     Player().ResourceSave.WatchedFreeGemAds();
