@@ -213,6 +213,11 @@ TEST_F(AssetsTest, ANegativeAmountIsCaughtWhereItIsWritten) {
         {"data/events.json", R"({"missionID": 1, "checkPoint": 10,)", R"({"missionID": 1, "checkPoint": -10,)",
          "checkPoint"},
         {"data/quests/world1.json", R"([1, "Build_Table", 0, "Gem", 5])", R"([1, "Build_Table", 0, "Gem", -5])", "0/4"},
+        // The factors on a room's prices and money, and on one item's prices.
+        {"worlds/level2/level2.json", R"("doors": [[], [-1.2], [], []], "rate": "$rate",)",
+         R"("doors": [[], [-1.2], [], []], "rate": -2,)", "Rooms/0/rate"},
+        {"worlds/rooms/service.json", R"("type": "Clean_Broom", "dearer": 3,)",
+         R"("type": "Clean_Broom", "dearer": -3,)", "PowerRate"},
     };
     const AssetCheck check;
     for (const auto& [file, written, broken, path] : cases) {
