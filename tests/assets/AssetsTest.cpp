@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -280,6 +281,12 @@ TEST(NeededFiles, AMissingOneStopsTheStartAndIsNamed) {
         }
         fs::rename(aside, copy / file);
     }
+    // Nor one that is no file, such as a pipe, which would keep the start waiting for someone to write into it.
+    const fs::path shop = copy / "ui/shop/shop.json";
+    fs::remove(shop);
+    ASSERT_EQ(mkfifo(shop.c_str(), 0600), 0);
+    EXPECT_THAT([&] { const Assets assets{copy.string()}; },
+                ThrowsMessage<DataError>(HasSubstr(shop.string() + ": it is not a file, and cannot be read")));
     fs::remove_all(copy);
 }
 
