@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -213,6 +214,11 @@ TEST_F(AssetsTest, ANegativeAmountIsCaughtWhereItIsWritten) {
         {"data/events.json", R"({"missionID": 1, "checkPoint": 10,)", R"({"missionID": 1, "checkPoint": -10,)",
          "checkPoint"},
         {"data/quests/world1.json", R"([1, "Build_Table", 0, "Gem", 5])", R"([1, "Build_Table", 0, "Gem", -5])", "0/4"},
+        // The factors on a room's prices and money, and on one item's prices.
+        {"worlds/level2/level2.json", R"("doors": [[], [-1.2], [], []], "rate": "$rate",)",
+         R"("doors": [[], [-1.2], [], []], "rate": -2,)", "Rooms/0/rate"},
+        {"worlds/rooms/service.json", R"("type": "Clean_Broom", "dearer": 3,)",
+         R"("type": "Clean_Broom", "dearer": -3,)", "PowerRate"},
     };
     const AssetCheck check;
     for (const auto& [file, written, broken, path] : cases) {
@@ -275,6 +281,12 @@ TEST(NeededFiles, AMissingOneStopsTheStartAndIsNamed) {
         }
         fs::rename(aside, copy / file);
     }
+    // Nor one that is no file, such as a pipe, which would keep the start waiting for someone to write into it.
+    const fs::path shop = copy / "ui/shop/shop.json";
+    fs::remove(shop);
+    ASSERT_EQ(mkfifo(shop.c_str(), 0600), 0);
+    EXPECT_THAT([&] { const Assets assets{copy.string()}; },
+                ThrowsMessage<DataError>(HasSubstr(shop.string() + ": it is not a file, and cannot be read")));
     fs::remove_all(copy);
 }
 

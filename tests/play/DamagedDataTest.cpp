@@ -156,30 +156,35 @@ protected:
 };
 
 // A restaurant whose record is damaged starts afresh, at that launch and after, with just the cash of its first table:
-// damage pays nothing beyond the table that it took, and leaves no restaurant that cannot build its first table.
+// damage pays nothing beyond the table that it took, and leaves no restaurant that cannot build its first table. That
+// table's price is the world's own: 1000 in world 1, 800 in world 2.
 TEST_F(DamagedData, ADamagedRestaurantStartsAfreshWithJustTheCashOfItsFirstTable) {
     constexpr float kCash = 300;
-    Prepare();
-    Launch();
-    Player().ConsumeCash(Player().GetCash() - kCash);
-    Player().SaveData();
-    Quit();
-    {
-        Settings::Values stored;
-        SettingsFile file(folder.Path(), stored);
-        file.Write({{"RoomSave_1", std::string("{\"roomManager_a\": junk")}});
-        ASSERT_TRUE(file.Flush());
-    }
-    for (const char* launch : {"found damaged", "afterwards"}) {
-        SCOPED_TRACE(launch);
+    for (const int damaged : {1, 2}) {
+        SCOPED_TRACE(damaged);
+        const std::string key = "RoomSave_" + std::to_string(damaged);
+        Prepare(damaged);
         Launch();
-        ASSERT_EQ(Scenes::ActiveName(), WorldSceneName(1));
-        EXPECT_EQ(Player().GetStarWorld(1), 0);
-        EXPECT_FALSE(Director().IsUnlockSmallTable(0));
-        EXPECT_EQ(Player().GetCash(), static_cast<float>(Director().buildData.GetBuildCashPrice(RoomID::Table1)));
-        EXPECT_EQ(Settings::GetString("RoomSave_1.damaged"), "{\"roomManager_a\": junk");
+        Player().ConsumeCash(Player().GetCash() - kCash);
         Player().SaveData();
         Quit();
+        {
+            Settings::Values stored;
+            SettingsFile file(folder.Path(), stored);
+            file.Write({{key, std::string("{\"roomManager_a\": junk")}});
+            ASSERT_TRUE(file.Flush());
+        }
+        for (const char* launch : {"found damaged", "afterwards"}) {
+            SCOPED_TRACE(launch);
+            Launch();
+            ASSERT_EQ(Scenes::ActiveName(), WorldSceneName(damaged));
+            EXPECT_EQ(Player().GetStarWorld(damaged), 0);
+            EXPECT_FALSE(Director().IsUnlockSmallTable(0));
+            EXPECT_EQ(Player().GetCash(), static_cast<float>(Director().buildData.GetBuildCashPrice(RoomID::Table1)));
+            EXPECT_EQ(Settings::GetString(key + ".damaged"), "{\"roomManager_a\": junk");
+            Player().SaveData();
+            Quit();
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "agents/staff/BaseStaffSetting.h"
+#include "engine/storage/SettingsFile.h"
 #include "engine/ui/Rect.h"
 #include "progression/outfits/SkinManager.h"
 #include "progression/tutorials/Tutorials.h"
@@ -100,6 +101,42 @@ TEST_F(RoomPanels, UnpaidRewardsAreCaughtUpOnceAndForTheirOwnRoom) {
     Wait(3);
     EXPECT_EQ(Player().GetGem(), gems + 15);
     EXPECT_FALSE(IsOnScreen("objCompleteReward1"));
+}
+
+// A damaged record of the rewards paid no longer knows what it paid: what the rooms had reached is taken as paid, so
+// the damage pays nothing, and an upgrade still pays the stage that it reaches.
+TEST_F(RoomPanels, ADamagedRecordOfTheRewardsPaysNoStageAgain) {
+    Build(RoomID::Table1);
+    UpgradeFully(Table());
+    TapRoom(RoomID::Table1);
+    Wait(3);
+    const int gems = Player().GetGem();
+    Quit();
+    {
+        Settings::Values stored;
+        SettingsFile file(folder.Path(), stored);
+        file.Write({{"RewardRoomManager", std::string("{junk")}});
+        ASSERT_TRUE(file.Flush());
+    }
+    options.scene = WorldSceneName(1);
+    Launch(options.scene);
+    Director().IsPauseGame = true;
+    TapRoom(RoomID::Table1);
+    Wait(3);
+    EXPECT_EQ(Player().GetGem(), gems);
+    EXPECT_TRUE(IsOnScreen("objCompleteReward2"));
+    Run("tap PanelRoomInfo/btnClose");
+
+    Build(RoomID::Restroom);
+    SetCash(1e7f);
+    TapRoom(RoomID::Restroom);
+    IRoomController& restroom = Room(RoomID::Restroom);
+    for (int item = 0; item < restroom.GetTotalModel() && restroom.GetProcessUpgrade() < 0.5f; ++item) {
+        TapItem(item);
+        while (restroom.GetLevelItem(item) < restroom.GetLevelMaxItem(item) && restroom.GetProcessUpgrade() < 0.5f)
+            Run("tap btnUpgrade");
+    }
+    EXPECT_EQ(Player().GetGem(), gems + 5);
 }
 
 TEST_F(RoomPanels, HiringGoesThroughTheOutfitPanel) {

@@ -64,6 +64,12 @@ std::string Assets::ReadText(std::string_view path) {
     if (const auto substitute = Get().substitutes.find(path); substitute != Get().substitutes.end()) {
         return substitute->second;
     }
+    // Only a plain file is read: reading a pipe would wait for ever, with nothing on the screen.
+    std::error_code missing;
+    const auto type = std::filesystem::status(FullPath(path), missing).type();
+    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
+        throw DataError(FullPath(path) + ": it is not a file, and cannot be read");
+    }
     std::ifstream file(FullPath(path), std::ios::binary);
     if (!file) throw DataError(FullPath(path) + ": cannot be read");
     std::ostringstream text;

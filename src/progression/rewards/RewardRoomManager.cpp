@@ -36,6 +36,10 @@ void RewardRoomManager::CollectReward(RoomID roomID, RewardRoomType type) {
     SaveData();
 }
 
+bool RewardRoomManager::IsCatchUpPaid() const {
+    return !HasDamagedCopy(kKey);
+}
+
 bool RewardRoomManager::IsContainRewardRoom(RoomID roomID, RewardRoomType type, int world) const {
     return Contains(_RewardRooms, RewardRoom{roomID, type, world});
 }

@@ -39,6 +39,9 @@ public:
     // Both are about the selected world.
     bool IsCollectReward(RoomID roomID, RewardRoomType type) const;
     void CollectReward(RoomID roomID, RewardRoomType type);
+    /// Whether a stage that a room reached unseen, away from the upgrade tab, is paid when the tab catches up. Not
+    /// once the record has been found damaged: it no longer knows what it paid, so such a stage is taken as paid.
+    bool IsCatchUpPaid() const;
 
     void Fields(auto& field) { field("_RewardRooms", _RewardRooms); }
 

@@ -214,6 +214,10 @@ void UITabUpgrade::OnUpgradeItem() {
 
 void UITabUpgrade::CheckReward() {
     const Ref<IRoomController> room = currentRoom;
+    RewardRoomManager& rewards = *ProfileManager::PlayerData()._RewardRoomManager;
+    for (const RewardRoomType stage : {Stage_1, Stage_2}) {
+        if (IsDue(*room, stage) && !rewards.IsCatchUpPaid()) rewards.CollectReward(room->GetRoomID(), stage);
+    }
     const bool isCatchingUp = IsDue(*room, Stage_1);
     objCompleteReward1->SetActive(IsEarned(*room, Stage_1) && !isCatchingUp);
     objCompleteReward2->SetActive(IsEarned(*room, Stage_2) && IsPaid(*room, Stage_2) && !isCatchingUp);

@@ -164,11 +164,14 @@ void RoomDirectory::LoadRoom() {
     OnLoadTablesStage();
 
     PlayerData& player = ProfileManager::PlayerData();
-    if (!IsUnlockSmallTable(0) && player.GetCash() < kCashUntilFirstTable) {
-        // A restaurant whose record was damaged starts afresh and is given only what it lacks for its first table:
-        // damage pays nothing beyond the table that it took, and the first table can still be built.
-        const bool wasDamaged = RoomSave::WasDamaged(player.GetSelectedWorld());
-        player.AddCash(wasDamaged ? kCashUntilFirstTable - player.GetCash() : kCashUntilFirstTable);
+    if (IsUnlockSmallTable(0)) return;
+    if (RoomSave::WasDamaged(player.GetSelectedWorld())) {
+        // A restaurant whose record was damaged starts afresh and is given only what it lacks for its first table, at
+        // this world's price: damage pays nothing beyond the table that it took, and that table can still be built.
+        const auto price = static_cast<float>(buildData.GetBuildCashPrice(RoomID::Table1));
+        if (player.GetCash() < price) player.AddCash(price - player.GetCash());
+    } else if (player.GetCash() < kCashUntilFirstTable) {
+        player.AddCash(kCashUntilFirstTable);
     }
 }
 

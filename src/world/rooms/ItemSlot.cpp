@@ -1,5 +1,6 @@
 #include "world/rooms/ItemSlot.h"
 
+#include "engine/data/Range.h"
 #include "engine/scene/Scripting.h"
 
 namespace velliora {
@@ -9,7 +10,7 @@ REGISTER_BEHAVIOUR(ItemSlot);
 void ItemSlot::Bind(FieldReader& field) {
     field.Required("type", type);
     field("IsInitItem", IsInitItem);
-    field("PowerRate", PowerRate);
+    field("PowerRate", PowerRate, kNotNegative<float>);
     field("anchor", anchor);
     field.Optional("wrapped", wrapped);
 }

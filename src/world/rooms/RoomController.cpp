@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "agents/staff/BaseStaffSetting.h"
+#include "engine/data/Range.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scripting.h"
 #include "engine/ui/Sprites.h"
@@ -65,7 +66,7 @@ void RoomController<T>::Bind(FieldReader& field) {
     field.Required("roomID", roomSetting->roomID);
     field("GroupID", roomSetting->GroupID, kRoomGroups);
     field.Required("roomDataAsset", roomDataAsset);
-    field("RoomPowerRate", RoomPowerRate);
+    field("RoomPowerRate", RoomPowerRate, kNotNegative<float>);
     field("IsLoadStaffFromSave", IsLoadStaffFromSave);
     field.Optional("_ObjModelRoom", _ObjModelRoom);
     field.Optional("_ObjBuildRoom", _ObjBuildRoom);
