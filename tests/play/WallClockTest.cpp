@@ -286,6 +286,8 @@ protected:
         options.now = *options.now + TimeSpan::FromSeconds(GetParam().secondsAway);
         if (std::string_view(GetParam().scene) == "Boot") return Start();
         Launch();
+        // The journey reads the clock a moment after the frame that last stored it.
+        driver->SetClock(DateTime::Now() + TimeSpan::FromSeconds(1));
         Director().LoadScene(1);
     }
 };
