@@ -48,30 +48,6 @@ struct Sight {
     Area restaurant;  ///< Around the rooms that stand.
 };
 
-Area Nothing() {
-    return {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-}
-
-Area Union(const Area& a, const Area& b) {
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
-Area Moved(const Area& area, Vec2 by) {
-    return {area.min + by, area.max + by};
-}
-
-Area Grown(const Area& area, float by) {
-    return {area.min - by, area.max + by};
-}
-
-bool Overlaps(const Area& a, const Area& b) {
-    return !a.Within(b).IsEmpty();
-}
-
-bool Holds(const Area& outer, const Area& inner) {
-    return glm::all(glm::greaterThanEqual(inner.min, outer.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
-}
-
 /// What the interface keeps the player from seeing or tapping. Panels and the tutorial's guide come and go.
 bool IsControl(const PlacedWidget& widget) {
     const Node& node = *widget.rect->node;
@@ -82,7 +58,7 @@ bool IsControl(const PlacedWidget& widget) {
 
 /// The rooms that stand, on the screen.
 void LookAtRestaurant(const Camera& camera, Sight& sight) {
-    Area around = Nothing();
+    Area around;
     for (const IRoomController* room : GameManager::instance->GetOpenRooms()) {
         const Collider* floor = room->node->Get<Collider>();
         if (!floor) continue;
@@ -90,7 +66,7 @@ void LookAtRestaurant(const Camera& camera, Sight& sight) {
         for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
             const Vec3 point = room->node->ToWorld(Vec3(corner.x * half.x, 0, corner.y * half.z));
             const Vec2 onScreen(camera.WorldToScreenPoint(point));
-            around = Union(around, {onScreen, onScreen});
+            around = around.Joined({onScreen - 0.5f, onScreen + 0.5f});
         }
     }
     sight.restaurant = around;
@@ -105,13 +81,13 @@ Sight Look(const Camera& camera) {
     for (const PlacedWidget& widget : widgets) {
         const Area area = widget.surface.toScreen.Around(widget.surface.area);
         for (auto& [control, around] : controls) {
-            if (widget.rect->node->IsWithin(control)) around = Union(around, area);
+            if (widget.rect->node->IsWithin(control)) around = around.Joined(area);
         }
         if (IsControl(widget)) controls.emplace_back(widget.rect->node, area);
         if (!widget.surface.inWorld || widget.rect->node->Get<WorldCanvas>()) continue;
         if (const auto* sign = widget.rect->node->GetInParents<UIBuildTarget>()) {
             const auto [entry, isNew] = signs.try_emplace(sign, area);
-            if (!isNew) entry->second = Union(entry->second, area);
+            if (!isNew) entry->second = entry->second.Joined(area);
         }
     }
     for (const auto& entry : controls) sight.controls.push_back(entry.second);
@@ -127,7 +103,7 @@ Sight Look(const Camera& camera) {
 /// How badly the screen shows what it should when everything on it moves by `shift`; 0 when it shows it all. The count
 /// stops at `enough`.
 int Faults(const Sight& sight, Vec2 shift, float clearance, int enough) {
-    const Area restaurant = Moved(sight.restaurant, shift);
+    const Area restaurant = sight.restaurant.Moved(shift);
     const Vec2 seen = glm::max(restaurant.Within(sight.screen).Size(), Vec2(0));
     const bool isSeen = seen.x * seen.y >= kRestaurantShown * restaurant.Size().x * restaurant.Size().y;
     int faults = isSeen ? 0 : kRestaurantUnseen;
@@ -135,13 +111,13 @@ int Faults(const Sight& sight, Vec2 shift, float clearance, int enough) {
     const Vec2 offMiddle = glm::max(glm::abs(middle - 0.5f) - (0.5f - kRestaurantMiddle), Vec2(0));
     faults += std::min(static_cast<int>(std::ceil((offMiddle.x + offMiddle.y) * kOffMiddlePerScreen)), kSignUnseen - 1);
     for (std::size_t i = 0; i < sight.signs.size() && faults < enough; ++i) {
-        const Area sign = Moved(sight.signs[i], shift);
+        const Area sign = sight.signs[i].Moved(shift);
         const bool isCheapest = i == 0;
         // The others are found by dragging.
-        if (!isCheapest && !Overlaps(sign, sight.screen)) continue;
-        const Area kept = Grown(sign, clearance);
-        const bool isClear = Holds(sight.screen, kept) &&
-                             std::ranges::none_of(sight.controls, [&](const Area& c) { return Overlaps(c, kept); });
+        if (!isCheapest && !sign.Overlaps(sight.screen)) continue;
+        const Area kept = sign.Grown(clearance);
+        const bool isClear = sight.screen.Holds(kept) &&
+                             std::ranges::none_of(sight.controls, [&](const Area& c) { return c.Overlaps(kept); });
         if (!isClear) faults += isCheapest ? kCheapestUnseen : kSignUnseen;
     }
     return faults;

@@ -147,14 +147,6 @@ constexpr int kAtStoryEnd = 0;  ///< World 1, as the story hands it to the playe
 constexpr float kWidestZoom = 30;
 constexpr float kOverviewZoom = 25;
 
-Area Union(const Area& a, const Area& b) {
-    return a.IsEmpty() ? b : Area{glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
-bool Overlaps(const Area& a, const Area& b) {
-    return !a.Within(b).IsEmpty();
-}
-
 /// What the first view of a world fails to show; empty when it shows the restaurant, the cheapest plot's sign, and
 /// each sign on screen whole and clear of the interface.
 std::string FirstViewFaults() {
@@ -179,7 +171,7 @@ std::string FirstViewFaults() {
         Area area;
         for (const PlacedWidget& widget : widgets) {
             if (widget.rect->node->IsWithin(&sign) && widget.rect->node != &sign)
-                area = Union(area, widget.surface.toScreen.Around(widget.surface.area));
+                area = area.Joined(widget.surface.toScreen.Around(widget.surface.area));
         }
         const std::string name = target->node->Parent()->Parent()->Parent()->name;
         const bool isWhole = area.Within(screen).Size() == area.Size();
@@ -188,10 +180,10 @@ std::string FirstViewFaults() {
             lowestPrice = price;
             cheapest = isWhole ? "" : "the cheapest, " + name + ", is off screen; ";
         }
-        if (!Overlaps(area, screen)) continue;
+        if (!area.Overlaps(screen)) continue;
         if (!isWhole) faults += name + " is cut by the screen's edge; ";
         for (const PlacedWidget* over : interface) {
-            if (Overlaps(area, over->Visible())) faults += name + " is under " + over->rect->node->Path() + "; ";
+            if (area.Overlaps(over->Visible())) faults += name + " is under " + over->rect->node->Path() + "; ";
         }
     }
 
@@ -200,7 +192,7 @@ std::string FirstViewFaults() {
         const Vec3 half = room->node->Get<Collider>()->size / 2.0f;
         for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
             const Vec2 point(Camera::Main()->WorldToScreenPoint(room->node->ToWorld(corner * half)));
-            restaurant = Union(restaurant, {point - 0.5f, point + 0.5f});
+            restaurant = restaurant.Joined({point - 0.5f, point + 0.5f});
         }
     }
     const Vec2 seen = restaurant.Within(screen).Size();
@@ -292,12 +284,12 @@ TEST_F(TutorialTest, TheFirstServeShowsTheWaiterAndTheMoney) {
         for (const PlacedWidget& widget : Widgets::Collect()) {
             const Node& node = *widget.rect->node;
             const Node* parent = node.Parent();
-            if (node.name == "label" && node.GetInParents<UIMoneyEff>()) money = Union(money, widget.Visible());
-            if (parent && parent->name == "overhead") bubbles = Union(bubbles, widget.Visible());
+            if (node.name == "label" && node.GetInParents<UIMoneyEff>()) money = money.Joined(widget.Visible());
+            if (parent && parent->name == "overhead") bubbles = bubbles.Joined(widget.Visible());
         }
         if (money.IsEmpty()) return;
         ++framesOfMoney;
-        if (!bubbles.IsEmpty() && !money.Within(bubbles).IsEmpty()) faults.push_back("money under bubbles");
+        if (money.Overlaps(bubbles)) faults.push_back("money under bubbles");
     };
     ASSERT_TRUE(PlayUntil([&] { return framesOfMoney > 60; }, kHour));
     EXPECT_THAT(faults, testing::IsEmpty());

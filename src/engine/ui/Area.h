@@ -15,6 +15,17 @@ struct Area {
     bool IsEmpty() const { return min.x >= max.x || min.y >= max.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
     Area Within(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    /// The least rectangle around both; an empty one adds nothing.
+    Area Joined(const Area& other) const {
+        if (other.IsEmpty()) return *this;
+        return IsEmpty() ? other : Area{glm::min(min, other.min), glm::max(max, other.max)};
+    }
+    Area Moved(Vec2 by) const { return {min + by, max + by}; }
+    Area Grown(float by) const { return {min - by, max + by}; }
+    bool Overlaps(const Area& other) const { return !Within(other).IsEmpty(); }
+    bool Holds(const Area& inner) const {
+        return glm::all(glm::greaterThanEqual(inner.min, min)) && glm::all(glm::lessThanEqual(inner.max, max));
+    }
     /// `edges` is left, top, right, bottom.
     Area Inset(Vec4 edges) const { return {min + Vec2(edges[0], edges[3]), max - Vec2(edges[2], edges[1])}; }
 };

@@ -119,8 +119,7 @@ void UIFocusBlocker::AimHand(Vec2 hole) {
 bool UIFocusBlocker::IsHandClear(const std::vector<PlacedWidget>& widgets) const {
     const WidgetSurface ink = WidgetSurface::Of(*handInk->node);
     const Area drawn = ink.toScreen.Around(ink.area);
-    if (glm::any(glm::lessThan(drawn.min, Vec2(0))) || glm::any(glm::greaterThan(drawn.max, Input::ScreenSize())))
-        return false;
+    if (!Area{Vec2(0), Input::ScreenSize()}.Holds(drawn)) return false;
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         const PlacedWidget& widget = widgets[i];
         const Node* shown = widget.rect->node;
