@@ -23,6 +23,7 @@ public:
     static Vec2 OnScreen(const Node& node) { return Vec2(Camera::Main()->WorldToScreenPoint(node.WorldPosition())); }
     using WorldTest::Director;
     static Chef& AChef() { return *All<Chef>().at(0); }
+    static int Sleepers() { return static_cast<int>(Director()._EmployeeSleeping.size()); }
     static int Claims() { return static_cast<int>(Player().GetQuestManager().claimedID.size()); }
     static int Levels(RoomID id) {
         const IRoomController& room = Room(id);
@@ -92,6 +93,10 @@ public:
         AChef().StateMachine().ChangeState(BaseStaffSleep::Instance());
         Wait(0.1);
     }
+    void PutAChefToSleepBehindSettings() {
+        PutAChefToSleep();
+        Tap("btnSetting");
+    }
 
     Hand hand{[this] { driver->Frame(); }};
     static inline Vec2 upgradeSpot{0};  ///< Where the room panel's Upgrade shows.
@@ -113,7 +118,7 @@ void PrintTo(const DoubleTapCase& each, std::ostream* out) {
     *out << each.name;
 }
 
-TEST_P(DoubleTapTest, TheSecondTapReachesOnlyWhatWasThereToTapAtTheFirst) {
+TEST_P(DoubleTapTest, ATapReachesWhatIsUnderItIfThatWasThereToTapAtTheTapBefore) {
     const DoubleTapCase& each = GetParam();
     (this->*each.setUp)();
     const int before = each.measure();
@@ -175,6 +180,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   1,
                                   {UIPanelType::PanelRoomInfo},
                                   1},
+                    DoubleTapCase{"The tile below Upgrade, then at once Upgrade",
+                                  &DoubleTapTest::OpenPower,
+                                  [] {
+                                      std::vector<Vec2> taps = DoubleTapTest::UpgradeThenTheTileBelow();
+                                      std::ranges::reverse(taps);
+                                      return taps;
+                                  },
+                                  0,
+                                  DoubleTapTest::PowerLevels,
+                                  1,
+                                  {UIPanelType::PanelRoomInfo},
+                                  1},
                     DoubleTapCase{"The lobby, then the Upgrade of its panel under the finger",
                                   &DoubleTapTest::LobbyUnderUpgrade,
                                   [] { return std::vector(2, DoubleTapTest::upgradeSpot); },
@@ -205,9 +222,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   &DoubleTapTest::PutAChefToSleep,
                                   [] { return std::vector(2, DoubleTapTest::OnScreen(*DoubleTapTest::AChef().node)); },
                                   0,
-                                  [] { return static_cast<int>(DoubleTapTest::Director()._EmployeeSleeping.size()); },
+                                  DoubleTapTest::Sleepers,
                                   -1,
-                                  {}}));
+                                  {}},
+                    DoubleTapCase{"A sleeper behind Settings, through the panel",
+                                  &DoubleTapTest::PutAChefToSleepBehindSettings,
+                                  [] { return std::vector{DoubleTapTest::OnScreen(*DoubleTapTest::AChef().node)}; },
+                                  0,
+                                  DoubleTapTest::Sleepers,
+                                  0,
+                                  {UIPanelType::PanelSetting}}));
 
 }  // namespace
 }  // namespace velliora
