@@ -79,7 +79,7 @@ void CameraMove::Step() {
         if (FollowTargetTrans) MoveSmoothlyTo(FollowTargetTrans->WorldPosition());
     } else if (_IsChangeCameraPos) {
         Glide();
-    } else if (!IsPopupOpen() && !IsTutorialShown() && Input::PointerHeld() && Input::Touches().size() < 2) {
+    } else if (IsFreeToMove() && Input::PointerHeld() && Input::Touches().size() < 2) {
         // A finger that was down already when dragging became possible starts from where it is now.
         if (!wasDragging || Input::PointerDown()) DragOrigin = Input::PointerPosition();
         isDragging = true;
@@ -150,9 +150,16 @@ void CameraMove::ZoomCamera() {
     if (_IsForceOutZoom) size = std::max(size - step, _ForceZoomTarget);
     if (size == _ForceZoomTarget) _IsForceInZoom = _IsForceOutZoom = false;
 
-    if (Input::Pinch() != 0 && !IsTutorialShown()) Zoom(Input::Pinch() * kPinchZoomPerPixel);
+    // What holds the drag holds the player's zoom too: the restaurant behind a panel, or a shot of the story, keeps
+    // the look it was given.
+    if (!IsFreeToMove()) return;
+    if (Input::Pinch() != 0) Zoom(Input::Pinch() * kPinchZoomPerPixel);
     if (Input::KeyHeld(Key::KeypadPlus)) Zoom(kKeyZoomPerFrame);
     if (Input::KeyHeld(Key::KeypadMinus)) Zoom(-kKeyZoomPerFrame);
+}
+
+bool CameraMove::IsFreeToMove() const {
+    return !isFollowTarget && !_IsChangeCameraPos && !IsPopupOpen() && !IsTutorialShown();
 }
 
 void CameraMove::DragCamera() {

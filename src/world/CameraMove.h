@@ -59,6 +59,9 @@ public:
 private:
     Routine TakeFirstView();
     void ZoomCamera();
+    /// Whether the player may drag and zoom: the camera follows nobody, glides nowhere, and no panel or tutorial step
+    /// is shown.
+    bool IsFreeToMove() const;
     void DragCamera();
     void Glide();
     void MoveSmoothlyTo(Vec3 target);

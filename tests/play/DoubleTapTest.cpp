@@ -1,6 +1,9 @@
 #include "agents/staff/Chef.h"
 #include "agents/staff/StaffStates.h"
 #include "engine/gfx/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Widgets.h"
 #include "progression/quests/QuestManager.h"
 #include "support/InterfaceTest.h"
 #include "support/SceneSearch.h"
@@ -20,13 +23,38 @@ public:
     static Vec2 OnScreen(const Node& node) { return Vec2(Camera::Main()->WorldToScreenPoint(node.WorldPosition())); }
     using WorldTest::Director;
     static Chef& AChef() { return *All<Chef>().at(0); }
+    static int Sleepers() { return static_cast<int>(Director()._EmployeeSleeping.size()); }
     static int Claims() { return static_cast<int>(Player().GetQuestManager().claimedID.size()); }
-    /// Power needs no power to grow.
-    static int PowerLevels() {
-        const IRoomController& power = Room(RoomID::Power);
+    static int Levels(RoomID id) {
+        const IRoomController& room = Room(id);
         int levels = 0;
-        for (int item = 0; item < power.GetTotalModel(); ++item) levels += power.GetLevelItem(item);
+        for (int item = 0; item < room.GetTotalModel(); ++item) levels += room.GetLevelItem(item);
         return levels;
+    }
+    /// Power needs no power to grow.
+    static int PowerLevels() { return Levels(RoomID::Power); }
+    static int LobbyLevels() { return Levels(RoomID::Lobby); }
+    static Node& Tile(int index) { return *Hand::FindShown("rootUIItem").at(0)->Child(index); }
+    /// The room panel's tile that shows itself chosen; -1 for none.
+    static int ChosenTile() {
+        const std::vector<Node*> tiles = Hand::FindShown("rootUIItem");
+        for (int index = 0; !tiles.empty() && index < tiles[0]->ChildCount(); ++index) {
+            if (Tile(index).Get<Image>()->Sprite() == "card-selected") return index;
+        }
+        return -1;
+    }
+    /// In pixels.
+    static Area Seen(const Node& node) {
+        const std::vector<PlacedWidget> widgets = Widgets::Collect();
+        return std::ranges::find(widgets, node.Get<Rect>(), &PlacedWidget::rect)->Visible();
+    }
+    /// Just within Upgrade's lower edge, and just within the top of the tile below it, as a finger taps the one and
+    /// then at once the other.
+    static std::vector<Vec2> UpgradeThenTheTileBelow() {
+        const Area upgrade = Seen(*Hand::FindShown("btnUpgrade").at(0));
+        const Area tile = Seen(Tile(1));
+        const float x = tile.Center().x;
+        return {{x, upgrade.min.y + 4}, {x, tile.max.y - 6}};
     }
 
     /// As the game opens, with the lobby behind the panel's Build button.
@@ -39,6 +67,18 @@ public:
         FurnishAt(1);
         SetCash(1e6f);
         TapRoom(RoomID::Power);
+    }
+    /// The lobby lies where its panel's Upgrade shows.
+    void LobbyUnderUpgrade() {
+        FurnishAt(1);
+        SetCash(1e6f);
+        TapRoom(RoomID::Lobby);
+        upgradeSpot = Reach("btnUpgrade");
+        Tap("PanelRoomInfo/btnClose");
+        Wait(1.5);
+        hand.Drag(OnScreen(*Room(RoomID::Lobby).node), upgradeSpot);
+        Wait(0.5);
+        Director().IsPauseGame = false;
     }
     void OpenQuests() {
         FurnishAt(2);
@@ -53,8 +93,13 @@ public:
         AChef().StateMachine().ChangeState(BaseStaffSleep::Instance());
         Wait(0.1);
     }
+    void PutAChefToSleepBehindSettings() {
+        PutAChefToSleep();
+        Tap("btnSetting");
+    }
 
     Hand hand{[this] { driver->Frame(); }};
+    static inline Vec2 upgradeSpot{0};  ///< Where the room panel's Upgrade shows.
 };
 
 /// Taps, as quickly as a finger can unless it pauses between them, and what came of them.
@@ -66,13 +111,14 @@ struct DoubleTapCase {
     std::function<int()> measure;
     int change;                       ///< What the taps add to the measure.
     std::vector<UIPanelType> panels;  ///< Open afterwards.
+    int chosenTile = 0;               ///< In the room panel, if it is open.
 };
 
 void PrintTo(const DoubleTapCase& each, std::ostream* out) {
     *out << each.name;
 }
 
-TEST_P(DoubleTapTest, TheSecondTapActsOnlyOnWhatTheFirstActedOn) {
+TEST_P(DoubleTapTest, ATapReachesWhatIsUnderItIfThatWasThereToTapAtTheTapBefore) {
     const DoubleTapCase& each = GetParam();
     (this->*each.setUp)();
     const int before = each.measure();
@@ -83,6 +129,9 @@ TEST_P(DoubleTapTest, TheSecondTapActsOnlyOnWhatTheFirstActedOn) {
     Wait(1);
     EXPECT_EQ(each.measure() - before, each.change);
     EXPECT_EQ(UI().ShownPanels(), each.panels);
+    if (!Hand::FindShown("rootUIItem").empty()) {
+        EXPECT_EQ(ChosenTile(), each.chosenTile);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,6 +164,48 @@ INSTANTIATE_TEST_SUITE_P(
                                   DoubleTapTest::PowerLevels,
                                   4,
                                   {UIPanelType::PanelRoomInfo}},
+                    DoubleTapCase{"Upgrade, then at once the tile below it",
+                                  &DoubleTapTest::OpenPower,
+                                  DoubleTapTest::UpgradeThenTheTileBelow,
+                                  0,
+                                  DoubleTapTest::PowerLevels,
+                                  1,
+                                  {UIPanelType::PanelRoomInfo},
+                                  1},
+                    DoubleTapCase{"Upgrade, and after a pause the tile below it",
+                                  &DoubleTapTest::OpenPower,
+                                  DoubleTapTest::UpgradeThenTheTileBelow,
+                                  0.6,
+                                  DoubleTapTest::PowerLevels,
+                                  1,
+                                  {UIPanelType::PanelRoomInfo},
+                                  1},
+                    DoubleTapCase{"The tile below Upgrade, then at once Upgrade",
+                                  &DoubleTapTest::OpenPower,
+                                  [] {
+                                      std::vector<Vec2> taps = DoubleTapTest::UpgradeThenTheTileBelow();
+                                      std::ranges::reverse(taps);
+                                      return taps;
+                                  },
+                                  0,
+                                  DoubleTapTest::PowerLevels,
+                                  1,
+                                  {UIPanelType::PanelRoomInfo},
+                                  1},
+                    DoubleTapCase{"The lobby, then the Upgrade of its panel under the finger",
+                                  &DoubleTapTest::LobbyUnderUpgrade,
+                                  [] { return std::vector(2, DoubleTapTest::upgradeSpot); },
+                                  0,
+                                  DoubleTapTest::LobbyLevels,
+                                  0,
+                                  {UIPanelType::PanelRoomInfo}},
+                    DoubleTapCase{"The lobby, and after a pause the Upgrade of its panel",
+                                  &DoubleTapTest::LobbyUnderUpgrade,
+                                  [] { return std::vector(2, DoubleTapTest::upgradeSpot); },
+                                  0.6,
+                                  DoubleTapTest::LobbyLevels,
+                                  1,
+                                  {UIPanelType::PanelRoomInfo}},
                     DoubleTapCase{"An item, then Upgrade far from it",
                                   &DoubleTapTest::OpenPower,
                                   [] {
@@ -125,14 +216,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   0,
                                   DoubleTapTest::PowerLevels,
                                   1,
-                                  {UIPanelType::PanelRoomInfo}},
+                                  {UIPanelType::PanelRoomInfo},
+                                  1},
                     DoubleTapCase{"A sleeper, then the kitchen under it",
                                   &DoubleTapTest::PutAChefToSleep,
                                   [] { return std::vector(2, DoubleTapTest::OnScreen(*DoubleTapTest::AChef().node)); },
                                   0,
-                                  [] { return static_cast<int>(DoubleTapTest::Director()._EmployeeSleeping.size()); },
+                                  DoubleTapTest::Sleepers,
                                   -1,
-                                  {}}));
+                                  {}},
+                    DoubleTapCase{"A sleeper behind Settings, through the panel",
+                                  &DoubleTapTest::PutAChefToSleepBehindSettings,
+                                  [] { return std::vector{DoubleTapTest::OnScreen(*DoubleTapTest::AChef().node)}; },
+                                  0,
+                                  DoubleTapTest::Sleepers,
+                                  0,
+                                  {UIPanelType::PanelSetting}}));
 
 }  // namespace
 }  // namespace velliora

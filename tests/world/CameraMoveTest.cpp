@@ -8,12 +8,15 @@
 #include "progression/tutorials/Tutorials.h"
 #include "support/Ground.h"
 #include "support/WorldTest.h"
+#include "ui/UIManager.h"
 #include "world/CameraMove.h"
 
 namespace velliora {
 namespace {
 
 enum class ZoomBy { Pinch, Wheel, Keys };
+/// What may hold the camera where it is.
+enum class Hold { Nothing, Shop, Settings, Quests, StoryShot };
 
 constexpr float kSmallest = 10, kLargest = 30;
 constexpr float kStoryShotSize = 40;
@@ -30,12 +33,25 @@ std::string InputName(ZoomBy by) {
     return kNames[static_cast<int>(by)];
 }
 
+std::string HoldName(Hold hold) {
+    constexpr const char* kNames[] = {"Nothing", "Shop", "Settings", "Quests", "StoryShot"};
+    return kNames[static_cast<int>(hold)];
+}
+
+void PrintTo(ZoomBy by, std::ostream* out) {
+    *out << InputName(by);
+}
+
+void PrintTo(Hold hold, std::ostream* out) {
+    *out << HoldName(hold);
+}
+
 float Size() {
     return CameraMove::instance->camera->orthographicSize;
 }
 
-/// A point of the screen that no widget covers, where the wheel reaches the camera.
-Vec2 ClearOfWidgets() {
+/// A point of the screen that no widget covers, where the wheel reaches the camera; none where widgets cover it all.
+std::optional<Vec2> ClearOfWidgets() {
     const std::vector<PlacedWidget> widgets = Widgets::Collect();
     for (const float y : {0.5f, 0.4f, 0.6f, 0.3f, 0.7f}) {
         for (const float x : {0.5f, 0.3f, 0.7f}) {
@@ -43,11 +59,45 @@ Vec2 ClearOfWidgets() {
             if (!Widgets::HitAt(widgets, point)) return point;
         }
     }
-    ADD_FAILURE() << "widgets cover the whole screen";
-    return Input::ScreenSize() / 2.0f;
+    return std::nullopt;
 }
 
-class PlayerZoomTest : public WorldTest, public testing::WithParamInterface<std::tuple<glm::ivec2, ZoomBy>> {
+/// The world, zoomed by the player's hand.
+class ZoomTest : public WorldTest {
+protected:
+    /// Pinches, turns the wheel or holds a key, that many strokes over, each worth a size of 3. Zooming out shows
+    /// more. The wheel turns where no widget covers the screen, or, behind a panel that covers it all, over the panel.
+    void Zoom(ZoomBy by, bool out, int strokes) {
+        const float sign = out ? -1 : 1;
+        switch (by) {
+            case ZoomBy::Pinch:
+                for (int i = 0; i < strokes; ++i)
+                    hand.Pinch(Input::ScreenSize() / 2.0f, 250 - 150 * sign, 250 + 150 * sign);
+                break;
+            case ZoomBy::Wheel:
+                for (int i = 0; i < strokes; ++i)
+                    hand.Wheel(ClearOfWidgets().value_or(Input::ScreenSize() / 2.0f), 2 * sign);
+                break;
+            case ZoomBy::Keys: {
+                const Key key = out ? Key::KeypadMinus : Key::KeypadPlus;
+                Input::Push(KeyEvent{key, true});
+                for (int frame = 0; frame < strokes * 30; ++frame) Step();
+                Input::Push(KeyEvent{key, false});
+                break;
+            }
+        }
+    }
+
+    void Step() {
+        driver->Frame();
+        sizes.push_back(Size());
+    }
+
+    std::vector<float> sizes;  ///< The camera's size after each frame.
+    Hand hand{[this] { Step(); }};
+};
+
+class PlayerZoomTest : public ZoomTest, public testing::WithParamInterface<std::tuple<glm::ivec2, ZoomBy>> {
 protected:
     void SetUp() override {
         options.width = std::get<0>(GetParam()).x;
@@ -59,35 +109,12 @@ protected:
     std::vector<float> ZoomFar(bool out) {
         sizes.clear();
         const float before = Size();
-        constexpr int kStrokes = 12;  // each worth 3, against a range of 20 and a first view that may lie outside it
-        const float sign = out ? -1 : 1;
-        switch (std::get<1>(GetParam())) {
-            case ZoomBy::Pinch:
-                for (int i = 0; i < kStrokes; ++i)
-                    hand.Pinch(Input::ScreenSize() / 2.0f, 250 - 150 * sign, 250 + 150 * sign);
-                break;
-            case ZoomBy::Wheel:
-                for (int i = 0; i < kStrokes; ++i) hand.Wheel(ClearOfWidgets(), 2 * sign);
-                break;
-            case ZoomBy::Keys: {
-                const Key key = out ? Key::KeypadMinus : Key::KeypadPlus;
-                Input::Push(KeyEvent{key, true});
-                for (int frame = 0; frame < kStrokes * 30; ++frame) Step();
-                Input::Push(KeyEvent{key, false});
-                break;
-            }
-        }
+        EXPECT_TRUE(std::get<1>(GetParam()) != ZoomBy::Wheel || ClearOfWidgets()) << "widgets cover the whole screen";
+        // 12 strokes, against a range of 20 and a first view that may lie outside it.
+        Zoom(std::get<1>(GetParam()), out, 12);
         sizes.erase(sizes.begin(), std::ranges::find_if(sizes, [&](float size) { return size != before; }));
         return sizes;
     }
-
-    void Step() {
-        driver->Frame();
-        sizes.push_back(Size());
-    }
-
-    std::vector<float> sizes;
-    Hand hand{[this] { Step(); }};
 };
 
 // From the first view of the restaurant, in any window: the player zooms from 10 to 30 and no further.
@@ -137,6 +164,53 @@ TEST_P(StoryTest, ShowsGroundToTheEdgesOfEveryFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, StoryTest, testing::ValuesIn(kWindows),
                          [](const auto& info) { return WindowName(info.param); });
+
+/// The player zooms by one of the ways, while something may hold the camera.
+class HeldZoomTest : public ZoomTest, public testing::WithParamInterface<std::tuple<Hold, ZoomBy>> {
+protected:
+    void SetUp() override {
+        // No interstitial gets between a tap and its panel.
+        WriteFile("remote_config.json",
+                  R"({"remote_interstital_rate_time": 100000, "remote_interstital_rate_time2": 100000})");
+        const Hold hold = std::get<0>(GetParam());
+        if (hold == Hold::StoryShot) {
+            Launch();
+            ASSERT_TRUE(WaitUntil([] { return Size() == kStoryShotSize; }, 2));
+            return;
+        }
+        Enter();
+        if (hold == Hold::Nothing) return;
+        constexpr std::pair<Hold, const char*> kButtons[] = {
+            {Hold::Shop, "btnShop"}, {Hold::Settings, "btnSetting"}, {Hold::Quests, "btnMission"}};
+        Run(std::string("tap ") + std::ranges::find(kButtons, hold, &std::pair<Hold, const char*>::first)->second);
+        Wait(1);
+        ASSERT_EQ(UIManager::instance->ShownPanels().size(), 1u);
+    }
+};
+
+// It zooms where it may be dragged: not behind a panel, nor through the story's shots.
+TEST_P(HeldZoomTest, ZoomsOnlyWhereTheCameraMayBeDragged) {
+    const auto [hold, by] = GetParam();
+    const float before = Size();
+    Zoom(by, false, 3);
+    if (hold == Hold::Nothing) {
+        EXPECT_LT(Size(), before);
+    } else {
+        EXPECT_THAT(sizes, testing::Each(before));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HoldsAndInputs, HeldZoomTest,
+    testing::Values(std::tuple(Hold::Nothing, ZoomBy::Pinch), std::tuple(Hold::Nothing, ZoomBy::Wheel),
+                    std::tuple(Hold::Nothing, ZoomBy::Keys), std::tuple(Hold::Shop, ZoomBy::Pinch),
+                    std::tuple(Hold::Shop, ZoomBy::Wheel), std::tuple(Hold::Shop, ZoomBy::Keys),
+                    std::tuple(Hold::Settings, ZoomBy::Pinch), std::tuple(Hold::Settings, ZoomBy::Wheel),
+                    std::tuple(Hold::Settings, ZoomBy::Keys), std::tuple(Hold::Quests, ZoomBy::Pinch),
+                    std::tuple(Hold::Quests, ZoomBy::Wheel), std::tuple(Hold::Quests, ZoomBy::Keys),
+                    // Two fingers on the story's words would move it on.
+                    std::tuple(Hold::StoryShot, ZoomBy::Wheel), std::tuple(Hold::StoryShot, ZoomBy::Keys)),
+    [](const auto& info) { return HoldName(std::get<0>(info.param)) + "_" + InputName(std::get<1>(info.param)); });
 
 }  // namespace
 }  // namespace velliora

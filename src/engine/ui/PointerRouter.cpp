@@ -70,47 +70,61 @@ void PointerRouter::Update() {
     if (hit && input.Wheel() != 0) {
         if (ScrollView* view = hit->GetInParents<ScrollView>()) view->Wheel(input.Wheel());
     }
-    if (Input::PointerDown()) return Press(hit, widgets);
+    if (Input::PointerDown()) return Press(hit, !widget, widgets);
     Move();
     if (Input::PointerUp()) Release(hit);
 }
 
-void PointerRouter::Press(Node* hit, const std::vector<PlacedWidget>& widgets) {
+void PointerRouter::Press(Node* hit, bool onScene, const std::vector<PlacedWidget>& widgets) {
     const double sinceTap = tap.endTime && tap.hasActed ? Time::UnscaledNow() - *tap.endTime : kDoubleTapSeconds;
     const bool isSecondTap = sinceTap >= 0 && sinceTap < kDoubleTapSeconds &&
                              glm::distance(event.position, tap.position) / Canvas::ScaleFactor() < kDoubleTapReach;
-    firstTap = isSecondTap ? std::optional(tap) : std::nullopt;
+    firstTap = isSecondTap ? std::optional(std::move(tap)) : std::nullopt;
     event = {.position = event.position, .pressPosition = event.position};
     lastDragPosition = event.position;
     origin = hit;
-    clickableHit = FindTarget<ClickHandler>(hit);
-    Node* target = firstTap ? SecondTapTarget(widgets) : TapTarget(hit);
-    clickable = FindTarget<ClickHandler>(target) == target ? target : nullptr;
-    pressed = FindTarget<PressHandler>(firstTap ? target : hit);
-    tap = {.position = event.position, .target = target, .hasActed = target != nullptr};
+    tap = {.position = event.position, .onScene = onScene, .around = Around(widgets, event.position)};
+    // A press on the scene waits for the scene's pickers to ask what it acts on.
+    Node* target = TapTarget(hit);
+    const bool isThere = target && WasThereToTap(target);
+    clickable = isThere ? FindTarget<ClickHandler>(hit) : nullptr;
+    pressed = isThere ? FindTarget<PressHandler>(hit) : nullptr;
+    tap.target = isThere ? target : nullptr;
+    tap.hasActed = isThere;
     Send(pressed, &PressHandler::OnPointerDown, event);
 }
 
-Node* PointerRouter::SecondTapTarget(const std::vector<PlacedWidget>& widgets) const {
-    Node* first = firstTap->target.Get();
-    if (!first || firstTap->onScene) return nullptr;
-    const PlacedWidget* there = Widgets::HitAt(widgets, firstTap->position);
-    return there && there->surface.interactable && TapTarget(there->rect->node) == first ? first : nullptr;
+std::vector<PointerRouter::Reachable> PointerRouter::Around(const std::vector<PlacedWidget>& widgets, Vec2 press) {
+    const Area reach = Area{press, press}.Grown(kDoubleTapReach * Canvas::ScaleFactor());
+    std::vector<Reachable> around;
+    for (const PlacedWidget& widget : widgets) {
+        if (!widget.TakesHits() || !widget.Visible().Overlaps(reach)) continue;
+        around.push_back({widget.surface, widget.surface.interactable ? TapTarget(widget.rect->node) : nullptr});
+    }
+    return around;
+}
+
+bool PointerRouter::WasThereToTap(const Node* target) const {
+    if (!firstTap) return true;
+    const std::vector<Reachable>& around = firstTap->around;
+    const auto there = std::find_if(around.rbegin(), around.rend(),
+                                    [&](const Reachable& widget) { return widget.surface.Covers(tap.position); });
+    if (there != around.rend()) return !tap.onScene && there->target.Get() == target;
+    // The scene was there. Its node under the first tap stands for the few pixels around it.
+    return tap.onScene && (!firstTap->onScene || firstTap->target.Get() == target);
 }
 
 Node* PointerRouter::SceneTarget(Node* hit) {
     // A widget took this tap.
-    if (tap.target && !tap.onScene) return nullptr;
-    Node* first = firstTap && firstTap->onScene ? firstTap->target.Get() : nullptr;
-    tap.target = firstTap ? (first && first->IsShown() ? first : nullptr) : hit;
+    if (!tap.onScene) return nullptr;
+    tap.target = hit && WasThereToTap(hit) ? hit : nullptr;
     tap.hasActed = tap.target != nullptr;
-    tap.onScene = true;
     return tap.target.Get();
 }
 
 void PointerRouter::Move() {
     const float travel = glm::distance(event.position, event.pressPosition) / Canvas::ScaleFactor();
-    strayed |= travel > kDragThreshold;
+    isAstray |= travel > kDragThreshold;
     if (origin && travel > kDragThreshold) BeginDrag();
     if (!event.dragged || !event.dragged->IsShown()) return;
     event.delta = (event.position - std::exchange(lastDragPosition, event.position)) / Canvas::ScaleFactor();
@@ -129,10 +143,10 @@ void PointerRouter::BeginDrag() {
 
 void PointerRouter::Release(Node* hit) {
     const Ref<Node> dropTarget = FindTarget<DropHandler>(hit);
-    EndPress(FindTarget<ClickHandler>(hit) == clickableHit ? clickable.Get() : nullptr);
+    EndPress(FindTarget<ClickHandler>(hit) == clickable ? clickable.Get() : nullptr);
     if (event.dragged && dropTarget != event.dragged) Send(dropTarget, &DropHandler::OnDrop, event);
     Send(event.dragged, &DragHandler::OnEndDrag, event);
-    if (!event.dragged && !strayed) tap.endTime = Time::UnscaledNow();
+    if (!event.dragged && !isAstray) tap.endTime = Time::UnscaledNow();
     // The scene's pickers may still ask about this tap, later in the frame.
     Tap ended = std::move(tap);
     std::optional<Tap> first = std::move(firstTap);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Pointer.h"
+#include "engine/ui/WidgetSurface.h"
 
 namespace velliora {
 
@@ -11,9 +12,10 @@ struct PlacedWidget;
 
 /// Turns the pointer's presses and moves into the events of Pointer.h.
 ///
-/// The second tap of a double tap (soon after a tap, at about its place) acts only on what the first acted on: it goes
-/// there while that still takes taps where the first tap was, and nowhere otherwise. So what the first tap put in its
-/// place, or slid under the finger, waits for a tap of its own, while a button tapped quickly stays pressable.
+/// A tap acts on what is under it when it presses. The second tap of a double tap (soon after a tap, at about its
+/// place) is dropped where what lies under it now was not there to tap when the first pressed: what the first tap
+/// opened, put in a button's place or slid under the finger waits for a tap of its own, while a button tapped quickly
+/// stays pressable and its neighbours take their own taps.
 class PointerRouter {
 public:
     void Update();
@@ -22,24 +24,34 @@ public:
     Node* SceneTarget(Node* hit);
 
 private:
-    void Press(Node* hit, const std::vector<PlacedWidget>& widgets);
-    /// What the second tap of a double tap goes to: what the first tap acted on, if a tap where it was still reaches
-    /// it.
-    Node* SecondTapTarget(const std::vector<PlacedWidget>& widgets) const;
-    void Move();
-    void BeginDrag();
-    void Release(Node* hit);
-    void EndPress(Node* clickTarget);
-
+    /// A widget that took hits near a press, as it was then.
+    struct Reachable {
+        WidgetSurface surface;
+        Ref<Node> target;  ///< What a tap on it acted on; null where it took the tap and did nothing.
+    };
     struct Tap {
         Vec2 position{0};
         /// What it acted on: a widget, or a node of the scene. A tap that acted on nothing makes no double tap.
         Ref<Node> target{};
         bool hasActed = false;
-        bool onScene = false;
+        bool onScene = false;  ///< No widget was under it.
         /// When it ended, in unscaled seconds; none while it is held, or once it has turned into a drag.
         std::optional<double> endTime{};
+        /// What a second tap could have reached as this one pressed: the widgets within a double tap's reach that
+        /// took hits, from back to front. Where none of them lay, the scene was there, and its node is `target`.
+        std::vector<Reachable> around{};
     };
+
+    void Press(Node* hit, bool onScene, const std::vector<PlacedWidget>& widgets);
+    /// The widgets that take hits within a double tap's reach of a press, and what a tap on each acts on.
+    static std::vector<Reachable> Around(const std::vector<PlacedWidget>& widgets, Vec2 press);
+    /// Whether what the press under way reaches, a widget's target or a node of the scene, was there to tap where it
+    /// is when the first tap of its double tap pressed; always, for a press that is no second tap.
+    bool WasThereToTap(const Node* target) const;
+    void Move();
+    void BeginDrag();
+    void Release(Node* hit);
+    void EndPress(Node* clickTarget);
 
     PointerEvent event;
     /// The press under way, or the last one.
@@ -49,9 +61,8 @@ private:
     Ref<Node> origin;  ///< What the press hit, until it turns into a drag.
     Ref<Node> pressed;
     Ref<Node> clickable;
-    /// What a release must be over for the click to come: the clickable widget that the press hit.
-    Ref<Node> clickableHit;
-    bool strayed = false;
+    /// The press has gone further than a tap may, even if it has come back since.
+    bool isAstray = false;
     Vec2 lastDragPosition{0};
 };
 

@@ -36,4 +36,8 @@ WidgetSurface WidgetSurface::Enter(const Node& child) const {
     return inner;
 }
 
+bool WidgetSurface::Covers(Vec2 pixel) const {
+    return clip.Contains(pixel) && area.Contains(toScreen.Inverse()(pixel));
+}
+
 }  // namespace velliora

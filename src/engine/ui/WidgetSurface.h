@@ -14,6 +14,8 @@ struct WidgetSurface {
     static WidgetSurface Of(const Node& node, bool forDrawing = false);
     /// The surface of a child of the node that has this one.
     WidgetSurface Enter(const Node& child) const;
+    /// Whether its node shows at that pixel, clipping and all.
+    bool Covers(Vec2 pixel) const;
 
     Affine toScreen{};
     Area clip{};  ///< In pixels.

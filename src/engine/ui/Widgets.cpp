@@ -43,7 +43,7 @@ bool PlacedWidget::TakesHits() const {
 }
 
 bool PlacedWidget::Covers(Vec2 pixel) const {
-    return surface.clip.Contains(pixel) && surface.area.Contains(surface.toScreen.Inverse()(pixel));
+    return surface.Covers(pixel);
 }
 
 Area PlacedWidget::Inked() const {
