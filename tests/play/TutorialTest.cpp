@@ -148,6 +148,19 @@ INSTANTIATE_TEST_SUITE_P(TallAndWide, TutorialWindowTest,
 constexpr float kWidestZoom = 30;
 constexpr float kOverviewZoom = 25;
 
+/// Around the rooms that stand, in pixels.
+Area RestaurantOnScreen() {
+    Area restaurant;
+    for (const IRoomController* room : GameManager::instance->GetOpenRooms()) {
+        const Vec3 half = room->node->Get<Collider>()->size / 2.0f;
+        for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
+            const Vec2 point(Camera::Main()->WorldToScreenPoint(room->node->ToWorld(corner * half)));
+            restaurant = restaurant.Joined({point - 0.5f, point + 0.5f});
+        }
+    }
+    return restaurant;
+}
+
 /// What the first view of a world fails to show; empty when it shows the restaurant, the cheapest plot's sign, and
 /// each sign on screen whole and clear of the interface. With `covered`, the other signs under the interface go there.
 std::string FirstViewFaults(std::set<std::string>* covered = nullptr) {
@@ -191,14 +204,7 @@ std::string FirstViewFaults(std::set<std::string>* covered = nullptr) {
         }
     }
 
-    Area restaurant;
-    for (const IRoomController* room : GameManager::instance->GetOpenRooms()) {
-        const Vec3 half = room->node->Get<Collider>()->size / 2.0f;
-        for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
-            const Vec2 point(Camera::Main()->WorldToScreenPoint(room->node->ToWorld(corner * half)));
-            restaurant = restaurant.Joined({point - 0.5f, point + 0.5f});
-        }
-    }
+    const Area restaurant = RestaurantOnScreen();
     const Vec2 seen = restaurant.Within(screen).Size();
     // A tall narrow screen cannot show the whole of a large restaurant.
     if (seen.x * seen.y < restaurant.Size().x * restaurant.Size().y / 4) faults += "the restaurant is out of sight; ";
@@ -271,6 +277,12 @@ TEST_P(FirstViewTest, ShowsTheRestaurantAndTheCheapestSignAndNoSignUnderTheInter
     std::set<std::string> covered;
     EXPECT_EQ(FirstViewFaults(&covered), "");
     EXPECT_LE(covered.size(), arrival.covered) << testing::PrintToString(covered);
+    // A wide window leaves room to spare around the signs, and the restaurant takes the middle half of it.
+    if (size.x > size.y) {
+        const Vec2 middle = RestaurantOnScreen().Center() / Vec2(size);
+        EXPECT_THAT(middle.x, testing::AllOf(testing::Ge(0.25f), testing::Le(0.75f)));
+        EXPECT_THAT(middle.y, testing::AllOf(testing::Ge(0.25f), testing::Le(0.75f)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWorld, FirstViewTest,
