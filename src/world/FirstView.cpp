@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -179,9 +180,22 @@ private:
     std::vector<int> busyBelow;
 };
 
+/// What a sign costs where it is: nothing when it is clear, or out of sight but for the cheapest.
+int SignFaults(const Sight& sight, const ControlMap& controls, const Area& sign, float clearance, bool isCheapest) {
+    const Area kept = sign.Grown(clearance);
+    // The others are found by dragging. One that only just misses the screen would peep in as its hammer hovers.
+    if (!isCheapest && !kept.Overlaps(sight.screen)) return 0;
+    if (isCheapest) return sight.screen.Holds(kept) && controls.IsClear(kept) ? 0 : kCheapestUnseen;
+    if (!sight.screen.Holds(sign)) return kSignCut;
+    if (!controls.IsClear(sign)) return kSignCovered;
+    return sight.screen.Holds(kept) && controls.IsClear(kept) ? 0 : kSignCrowded;
+}
+
 /// How badly the screen shows what it should when everything on it moves by `shift`; 0 when it shows it all. The count
-/// stops at `enough`.
-int Faults(const Sight& sight, const ControlMap& controls, Vec2 shift, float clearance, int enough) {
+/// stops at `enough`. The signs are looked at in the order of `signs`, whose first is the cheapest; the one that
+/// reaches `enough` moves up to just after it, since the places near this one will most likely fail on it too.
+int Faults(const Sight& sight, const ControlMap& controls, Vec2 shift, float clearance, int enough,
+           std::vector<std::size_t>& signs) {
     const Area restaurant = sight.restaurant.Moved(shift);
     const Vec2 seen = glm::max(restaurant.Within(sight.screen).Size(), Vec2(0));
     const bool isSeen = seen.x * seen.y >= kRestaurantShown * restaurant.Size().x * restaurant.Size().y;
@@ -190,21 +204,11 @@ int Faults(const Sight& sight, const ControlMap& controls, Vec2 shift, float cle
     const Vec2 offMiddle = glm::max(glm::abs(middle - 0.5f) - (0.5f - kRestaurantMiddle), Vec2(0));
     faults +=
         std::min(static_cast<int>(std::ceil((offMiddle.x + offMiddle.y) * kOffMiddlePerScreen)), kSignCrowded - 1);
-    for (std::size_t i = 0; i < sight.signs.size() && faults < enough; ++i) {
-        const Area sign = sight.signs[i].Moved(shift);
-        const Area kept = sign.Grown(clearance);
-        const bool isCheapest = i == 0;
-        // The others are found by dragging. One that only just misses the screen would peep in as its hammer bobs.
-        if (!isCheapest && !kept.Overlaps(sight.screen)) continue;
-        if (isCheapest && !(sight.screen.Holds(kept) && controls.IsClear(kept))) {
-            faults += kCheapestUnseen;
-        } else if (!sight.screen.Holds(sign)) {
-            faults += kSignCut;
-        } else if (!controls.IsClear(sign)) {
-            faults += kSignCovered;
-        } else if (!sight.screen.Holds(kept) || !controls.IsClear(kept)) {
-            faults += kSignCrowded;
-        }
+    for (std::size_t i = 0; i < signs.size() && faults < enough; ++i) {
+        faults += SignFaults(sight, controls, sight.signs[signs[i]].Moved(shift), clearance, i == 0);
+        if (faults >= enough && i > 1)
+            std::rotate(signs.begin() + 1, signs.begin() + static_cast<long>(i),
+                        signs.begin() + static_cast<long>(i) + 1);
     }
     return faults;
 }
@@ -297,6 +301,8 @@ FirstView FirstView::Find(Camera& camera, Vec3 rig, float size, float narrowest,
     const ControlMap controls(sight);
     const float clearance = kClearance * Canvas::ScaleFactor();
 
+    std::vector<std::size_t> signs(sight.signs.size());
+    std::iota(signs.begin(), signs.end(), 0);
     FirstView best{rig, size};
     int fewest = std::numeric_limits<int>::max();
     for (const float tried : SizesFrom(size, narrowest, widest)) {
@@ -309,7 +315,7 @@ FirstView FirstView::Find(Camera& camera, Vec3 rig, float size, float narrowest,
             if (fewest < kCheapestUnseen && !unzoomed.Contains(shift)) continue;
             const Vec3 place = places.places[i];
             const Vec2 moved = shift * scale;
-            const int faults = Faults(zoomed, controls, moved, clearance, fewest);
+            const int faults = Faults(zoomed, controls, moved, clearance, fewest, signs);
             if (faults < fewest) std::tie(best, fewest) = std::pair(FirstView{place, tried}, faults);
             if (fewest == 0) return best;
         }
