@@ -32,9 +32,10 @@ constexpr float kClearance = 8;     ///< Canvas units kept between a sign and th
 constexpr float kHoverSpan = 14;    ///< A sign's units from the lowest to the highest place of its hammer's hover.
 
 // What a place costs: a restaurant out of sight outweighs everything, the cheapest sign the other signs, a sign cut by
-// the screen's edge any number of signs under the interface, and any sign a restaurant that lies off the middle of the
-// screen. Where the interface leaves no room to show every sign clear, a sign goes under a button rather than half off
-// the screen, where the player would read neither its price nor that it is cut.
+// the screen's edge any number of signs under the interface, a sign under it any number that come nearer the edge or a
+// button than the clearance, and any sign a restaurant that lies off the middle of the screen. Where the interface
+// leaves no room to show every sign clear, as the side buttons of a tall narrow screen may, a sign goes under a button
+// rather than half off the screen.
 constexpr int kRestaurantUnseen = 1'000'000'000;
 /// The part of the ground around the rooms that stand that shows, at least: a tall narrow screen cannot show it all.
 constexpr float kRestaurantShown = 0.25f;
@@ -43,7 +44,7 @@ constexpr int kSignCut = 1'000'000;
 constexpr int kSignCovered = 10'000;
 constexpr int kSignCrowded = 100;
 /// The restaurant's middle belongs in the middle half of the screen; beyond it, each hundredth of the screen that it
-/// lies out costs 1, up to less than a sign.
+/// lies out costs 1, up to less than a sign too near the edge or a button.
 constexpr float kRestaurantMiddle = 0.25f;
 constexpr float kOffMiddlePerScreen = 100;
 
