@@ -1,10 +1,12 @@
 // A stepped and drawn frame at 540x960, with the HUD.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Rig.h"
 #include "agents/customer/Customer.h"
+#include "drive/Furnish.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Node.h"
 #include "ui/UIManager.h"
@@ -20,6 +22,8 @@ constexpr int kSettlingFrames = 40;
 constexpr int kFramesAfterAGlide = 30;  // for the picture to be drawn anew at its size, and smoothed
 constexpr int kLongestGlide = 600;
 constexpr int kFollowingFrames = 120;
+constexpr int kFirstViews = 30;
+constexpr float kWorldCameraSize = 25;  ///< As every world's camera starts.
 
 /// A pinch, one stroke after another from the size that the camera has, each eased in and out and followed by a pause
 /// in which the fingers rest: sizes, and the frames that each takes.
@@ -140,9 +144,37 @@ void DrawFrames(benchmark::State& state, const Activity& activity) {
     state.counters["memory_mb"] = ResidentMegabytes();
 }
 
+/// A drawn frame that looks for the view in which a world is first seen, as the world's first frame does, from the
+/// camera's size there; and the search alone. The world has only its first rooms and a sign on every other plot, and
+/// the HUD the event's button, which world 1's tables bring on.
+void FirstView(benchmark::State& state, int world) {
+    Rig rig;
+    Furnish(rig.driver, 1);
+    EnterWorld(rig.driver, world);
+    rig.Show(kSettlingFrames);
+    Timings frames, searches;
+    CameraMove& mover = *CameraMove::instance;
+    for (int i = 0; i < kFirstViews; ++i) {
+        frames.Time([&] {
+            mover.camera->orthographicSize = kWorldCameraSize;
+            searches.Time([&] { mover.ShowFirstView(false); });
+            rig.Show();
+        });
+    }
+    frames.Report(state, "median", 0.5);
+    frames.Report(state, "p99", 0.99);
+    searches.Report(state, "search_median", 0.5);
+    searches.Report(state, "search_longest", 1);
+}
+
 const bool kRegistered = std::ranges::all_of(kActivities, [](const Activity& activity) {
     return Register(std::string("Frame/") + activity.name,
                     [&](benchmark::State& state) { DrawFrames(state, activity); });
+});
+
+const bool kFirstViewsRegistered = std::ranges::all_of(std::array{2, 3}, [](int world) {
+    return Register("Frame/FirstView/" + std::to_string(world),
+                    [world](benchmark::State& state) { FirstView(state, world); });
 });
 
 }  // namespace

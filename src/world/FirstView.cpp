@@ -4,10 +4,12 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -27,16 +29,22 @@ namespace {
 constexpr float kPlaceStep = 0.5f;  ///< World units between the places on the ground that are tried.
 constexpr float kSizeStep = 0.5f;   ///< Between the sizes tried.
 constexpr float kClearance = 8;     ///< Canvas units kept between a sign and the screen's edge or the interface.
+constexpr float kHoverSpan = 14;    ///< A sign's units from the lowest to the highest place of its hammer's hover.
 
-// What a place costs: a restaurant out of sight outweighs everything, the cheapest sign the other signs, and any sign
-// that is cut or covered a restaurant that lies off the middle of the screen.
-constexpr int kRestaurantUnseen = 1000000;
+// What a place costs: a restaurant out of sight outweighs everything, the cheapest sign the other signs, a sign cut by
+// the screen's edge any number of signs under the interface, a sign under it any number that come nearer the edge or a
+// button than the clearance, and any sign a restaurant that lies off the middle of the screen. Where the interface
+// leaves no room to show every sign clear, as the side buttons of a tall narrow screen may, a sign goes under a button
+// rather than half off the screen.
+constexpr int kRestaurantUnseen = 1'000'000'000;
 /// The part of the ground around the rooms that stand that shows, at least: a tall narrow screen cannot show it all.
 constexpr float kRestaurantShown = 0.25f;
-constexpr int kCheapestUnseen = 10000;
-constexpr int kSignUnseen = 100;
+constexpr int kCheapestUnseen = 100'000'000;
+constexpr int kSignCut = 1'000'000;
+constexpr int kSignCovered = 10'000;
+constexpr int kSignCrowded = 100;
 /// The restaurant's middle belongs in the middle half of the screen; beyond it, each hundredth of the screen that it
-/// lies out costs 1, up to less than a sign.
+/// lies out costs 1, up to less than a sign too near the edge or a button.
 constexpr float kRestaurantMiddle = 0.25f;
 constexpr float kOffMiddlePerScreen = 100;
 
@@ -72,6 +80,13 @@ void LookAtRestaurant(const Camera& camera, Sight& sight) {
     sight.restaurant = around;
 }
 
+/// Where a part of a sign may be while it hovers, as the hammer does, whatever the moment of its hover now.
+Area Hovering(const PlacedWidget& widget, const Area& area) {
+    if (!widget.rect->node->Get<Animator>()) return area;
+    const Vec2 reach = widget.surface.toScreen.Direction(Vec2(0, kHoverSpan));
+    return area.Joined(area.Moved(reach)).Joined(area.Moved(-reach));
+}
+
 Sight Look(const Camera& camera) {
     Sight sight{.screen = {Vec2(0), Input::ScreenSize()}};
     std::map<const UIBuildTarget*, Area> signs;
@@ -86,8 +101,8 @@ Sight Look(const Camera& camera) {
         if (IsControl(widget)) controls.emplace_back(widget.rect->node, area);
         if (!widget.surface.inWorld || widget.rect->node->Get<WorldCanvas>()) continue;
         if (const auto* sign = widget.rect->node->GetInParents<UIBuildTarget>()) {
-            const auto [entry, isNew] = signs.try_emplace(sign, area);
-            if (!isNew) entry->second = entry->second.Joined(area);
+            const auto [entry, isNew] = signs.try_emplace(sign, Hovering(widget, area));
+            if (!isNew) entry->second = entry->second.Joined(Hovering(widget, area));
         }
     }
     for (const auto& entry : controls) sight.controls.push_back(entry.second);
@@ -100,79 +115,212 @@ Sight Look(const Camera& camera) {
     return sight;
 }
 
+/// Which controls lie in which part of the screen, so that a sign is held against those near it alone: the search
+/// asks many thousand times over whether a sign is clear.
+class ControlMap {
+public:
+    explicit ControlMap(const Sight& sight) : screen(sight.screen), cells(Cells(sight.screen)) {
+        std::vector<std::vector<Area>> under(static_cast<std::size_t>(cells.x * cells.y));
+        for (const Area& control : sight.controls) {
+            if (control.IsEmpty()) continue;
+            const auto [low, high] = CellsUnder(control);
+            for (int y = low.y; y <= high.y; ++y) {
+                for (int x = low.x; x <= high.x; ++x) under[Index(x, y)].push_back(control);
+            }
+        }
+        for (const std::vector<Area>& cell : under) {
+            starts.push_back(controls.size());
+            controls.insert(controls.end(), cell.begin(), cell.end());
+        }
+        starts.push_back(controls.size());
+        // How many cells hold a control, below and left of each corner: most of the screen holds none.
+        busyBelow.assign(static_cast<std::size_t>((cells.x + 1) * (cells.y + 1)), 0);
+        for (int y = 0; y < cells.y; ++y) {
+            for (int x = 0; x < cells.x; ++x) {
+                const bool isBusy = starts[Index(x, y) + 1] > starts[Index(x, y)];
+                BusyBelow(x + 1, y + 1) = isBusy + BusyBelow(x, y + 1) + BusyBelow(x + 1, y) - BusyBelow(x, y);
+            }
+        }
+    }
+
+    /// Whether no control overlaps `area`, which lies on the screen.
+    bool IsClear(const Area& area) const {
+        const auto [low, high] = CellsUnder(area);
+        const int busy = BusyBelow(high.x + 1, high.y + 1) - BusyBelow(low.x, high.y + 1) -
+                         BusyBelow(high.x + 1, low.y) + BusyBelow(low.x, low.y);
+        if (busy == 0) return true;
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                const std::size_t cell = Index(x, y);
+                for (std::size_t i = starts[cell]; i < starts[cell + 1]; ++i) {
+                    if (controls[i].Overlaps(area)) return false;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr float kCell = 48;  ///< Pixels on a side.
+
+    static glm::ivec2 Cells(const Area& screen) { return glm::max(glm::ivec2(glm::ceil(screen.Size() / kCell)), 1); }
+    std::pair<glm::ivec2, glm::ivec2> CellsUnder(const Area& area) const {
+        const auto cell = [&](Vec2 point) {
+            return glm::clamp(glm::ivec2(glm::floor((point - screen.min) / kCell)), glm::ivec2(0), cells - 1);
+        };
+        return {cell(area.min), cell(area.max)};
+    }
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * cells.x + x); }
+    int& BusyBelow(int x, int y) { return busyBelow[static_cast<std::size_t>(y * (cells.x + 1) + x)]; }
+    int BusyBelow(int x, int y) const { return busyBelow[static_cast<std::size_t>(y * (cells.x + 1) + x)]; }
+
+    Area screen;
+    glm::ivec2 cells;
+    std::vector<Area> controls;       ///< Those of each cell, one cell after another.
+    std::vector<std::size_t> starts;  ///< Where each cell's begin, and the end.
+    std::vector<int> busyBelow;
+};
+
+/// What a sign costs where it is: nothing when it is clear, or out of sight but for the cheapest.
+int SignFaults(const Sight& sight, const ControlMap& controls, const Area& sign, float clearance, bool isCheapest) {
+    const Area kept = sign.Grown(clearance);
+    // The others are found by dragging. One that only just misses the screen would peep in as its hammer hovers.
+    if (!isCheapest && !kept.Overlaps(sight.screen)) return 0;
+    if (isCheapest) return sight.screen.Holds(kept) && controls.IsClear(kept) ? 0 : kCheapestUnseen;
+    if (!sight.screen.Holds(sign)) return kSignCut;
+    if (!controls.IsClear(sign)) return kSignCovered;
+    return sight.screen.Holds(kept) && controls.IsClear(kept) ? 0 : kSignCrowded;
+}
+
 /// How badly the screen shows what it should when everything on it moves by `shift`; 0 when it shows it all. The count
-/// stops at `enough`.
-int Faults(const Sight& sight, Vec2 shift, float clearance, int enough) {
+/// stops at `enough`. The signs are looked at in the order of `signs`, whose first is the cheapest; the one that
+/// reaches `enough` moves up to just after it, since the places near this one will most likely fail on it too.
+int Faults(const Sight& sight, const ControlMap& controls, Vec2 shift, float clearance, int enough,
+           std::vector<std::size_t>& signs) {
     const Area restaurant = sight.restaurant.Moved(shift);
     const Vec2 seen = glm::max(restaurant.Within(sight.screen).Size(), Vec2(0));
     const bool isSeen = seen.x * seen.y >= kRestaurantShown * restaurant.Size().x * restaurant.Size().y;
     int faults = isSeen ? 0 : kRestaurantUnseen;
     const Vec2 middle = (restaurant.Center() - sight.screen.min) / sight.screen.Size();
     const Vec2 offMiddle = glm::max(glm::abs(middle - 0.5f) - (0.5f - kRestaurantMiddle), Vec2(0));
-    faults += std::min(static_cast<int>(std::ceil((offMiddle.x + offMiddle.y) * kOffMiddlePerScreen)), kSignUnseen - 1);
-    for (std::size_t i = 0; i < sight.signs.size() && faults < enough; ++i) {
-        const Area sign = sight.signs[i].Moved(shift);
-        const bool isCheapest = i == 0;
-        // The others are found by dragging.
-        if (!isCheapest && !sign.Overlaps(sight.screen)) continue;
-        const Area kept = sign.Grown(clearance);
-        const bool isClear = sight.screen.Holds(kept) &&
-                             std::ranges::none_of(sight.controls, [&](const Area& c) { return c.Overlaps(kept); });
-        if (!isClear) faults += isCheapest ? kCheapestUnseen : kSignUnseen;
+    faults +=
+        std::min(static_cast<int>(std::ceil((offMiddle.x + offMiddle.y) * kOffMiddlePerScreen)), kSignCrowded - 1);
+    for (std::size_t i = 0; i < signs.size() && faults < enough; ++i) {
+        faults += SignFaults(sight, controls, sight.signs[signs[i]].Moved(shift), clearance, i == 0);
+        if (faults >= enough && i > 1)
+            std::rotate(signs.begin() + 1, signs.begin() + static_cast<long>(i),
+                        signs.begin() + static_cast<long>(i) + 1);
     }
     return faults;
 }
 
-/// The place nearest the restaurant's middle that shows everything at the camera's size, or else the one that shows
-/// the most, and its faults.
-std::pair<Vec3, int> BestPlace(const Camera& camera, Vec3 rig, Vec3 lowest, Vec3 highest) {
-    const Sight sight = Look(camera);
-    const float clearance = kClearance * Canvas::ScaleFactor();
-    // Moving the rig moves everything on the screen the other way, by the same amount wherever it is.
-    const Vec2 fromRig(camera.WorldToScreenPoint(rig));
-    const auto shiftTo = [&](Vec3 place) { return fromRig - Vec2(camera.WorldToScreenPoint(place)); };
-
-    std::vector<std::pair<float, Vec3>> places;
-    const float ground = std::clamp(0.0f, lowest.y, highest.y);
-    for (float x = lowest.x; x <= highest.x; x += kPlaceStep) {
-        for (float z = lowest.z; z <= highest.z; z += kPlaceStep) {
-            const Vec3 place(x, ground, z);
-            places.emplace_back(glm::distance(sight.restaurant.Center() + shiftTo(place), sight.screen.Center()),
-                                place);
-        }
-    }
-    std::ranges::sort(places, {}, [](const auto& entry) { return entry.first; });
-    std::pair<Vec3, int> best{rig, std::numeric_limits<int>::max()};
-    for (const auto& [distance, place] : places) {
-        const int faults = Faults(sight, shiftTo(place), clearance, best.second);
-        if (faults < best.second) best = {place, faults};
-        if (faults == 0) break;
-    }
-    return best;
+/// The moves that may show the cheapest sign whole, and enough of the restaurant: none outside them costs less than
+/// the cheapest sign out of sight.
+Area Promising(const Sight& sight, float clearance) {
+    const Area kept = sight.signs.empty() ? Area{} : sight.signs.front().Grown(clearance);
+    const Area showsCheapest{sight.screen.min - kept.min, sight.screen.max - kept.max};
+    // Enough of the restaurant shows only where it reaches a share of its own width and height into the screen.
+    const Vec2 reach = sight.restaurant.Size() * kRestaurantShown;
+    const Area showsRestaurant{sight.screen.min + reach - sight.restaurant.max,
+                               sight.screen.max - reach - sight.restaurant.min};
+    return sight.signs.empty() ? showsRestaurant : showsCheapest.Within(showsRestaurant);
 }
 
-}  // namespace
+/// What the screen shows at another size of the camera: whatever lies in the world grows or shrinks about the screen's
+/// middle, by `scale`, and the interface stays where it is.
+Sight Zoomed(const Sight& sight, float scale) {
+    const Vec2 middle = sight.screen.Center();
+    const auto zoomed = [&](const Area& area) {
+        return Area{middle + (area.min - middle) * scale, middle + (area.max - middle) * scale};
+    };
+    Sight result = sight;
+    for (Area& sign : result.signs) sign = zoomed(sign);
+    result.restaurant = zoomed(sight.restaurant);
+    return result;
+}
 
-FirstView FirstView::Find(Camera& camera, Vec3 rig, float size, float narrowest, float widest, Vec3 lowest,
-                          Vec3 highest) {
-    // The signs grow and shrink with the zoom, so they are measured at each size tried: `size` first, then the
-    // others, nearest first.
+/// The sizes to try: `size` first, then the others, nearest first.
+std::vector<float> SizesFrom(float size, float narrowest, float widest) {
     std::vector<float> sizes{size};
     for (float change = kSizeStep; size - change >= narrowest || size + change <= widest; change += kSizeStep) {
         for (const float tried : {size - change, size + change}) {
             if (tried >= narrowest && tried <= widest) sizes.push_back(tried);
         }
     }
+    return sizes;
+}
+
+/// The places on the ground to try, the one that puts the restaurant's middle nearest the screen's middle first, and
+/// how far each moves what is on the screen, at the camera's size.
+struct Places {
+    std::vector<Vec3> places;
+    std::vector<Vec2> shifts;
+};
+
+Places PlacesFrom(const Camera& camera, const Sight& sight, Vec3 rig, Vec3 lowest, Vec3 highest) {
+    // Moving the rig moves everything on the screen the other way, by the same amount wherever it is, and in
+    // proportion to the move.
+    const float ground = std::clamp(0.0f, lowest.y, highest.y);
+    const auto shiftTo = [&, fromRig = Vec2(camera.WorldToScreenPoint(rig))](Vec3 place) {
+        return fromRig - Vec2(camera.WorldToScreenPoint(place));
+    };
+    const Vec2 fromLowest = shiftTo({lowest.x, ground, lowest.z});
+    const Vec2 perX = shiftTo({lowest.x + kPlaceStep, ground, lowest.z}) - fromLowest;
+    const Vec2 perZ = shiftTo({lowest.x, ground, lowest.z + kPlaceStep}) - fromLowest;
+    std::vector<std::pair<float, glm::ivec2>> steps;
+    for (int i = 0; lowest.x + static_cast<float>(i) * kPlaceStep <= highest.x; ++i) {
+        for (int j = 0; lowest.z + static_cast<float>(j) * kPlaceStep <= highest.z; ++j) {
+            const Vec2 shift = fromLowest + perX * static_cast<float>(i) + perZ * static_cast<float>(j);
+            steps.emplace_back(glm::distance(sight.restaurant.Center() + shift, sight.screen.Center()),
+                               glm::ivec2(i, j));
+        }
+    }
+    // A zoom moves every place's picture toward the middle in the same proportion, so the order holds at every size.
+    std::ranges::sort(steps, {}, [](const auto& entry) { return entry.first; });
+    Places result;
+    result.places.reserve(steps.size());
+    result.shifts.reserve(steps.size());
+    for (const auto& [distance, step] : steps) {
+        const Vec2 across(step);
+        result.places.emplace_back(lowest.x + across.x * kPlaceStep, ground, lowest.z + across.y * kPlaceStep);
+        result.shifts.push_back(fromLowest + perX * across.x + perZ * across.y);
+    }
+    return result;
+}
+
+}  // namespace
+
+FirstView FirstView::Find(Camera& camera, Vec3 rig, float size, float narrowest, float widest, Vec3 lowest,
+                          Vec3 highest) {
+    // The signs grow and shrink with the zoom, and the camera looks straight down its axis, so what the screen shows
+    // is measured once, at `size`, and scaled for the others.
     const float sizeNow = camera.orthographicSize;
+    camera.orthographicSize = size;
+    const Sight sight = Look(camera);
+    const Places places = PlacesFrom(camera, sight, rig, lowest, highest);
+    camera.orthographicSize = sizeNow;
+    const ControlMap controls(sight);
+    const float clearance = kClearance * Canvas::ScaleFactor();
+
+    std::vector<std::size_t> signs(sight.signs.size());
+    std::iota(signs.begin(), signs.end(), 0);
     FirstView best{rig, size};
     int fewest = std::numeric_limits<int>::max();
-    for (const float tried : sizes) {
-        camera.orthographicSize = tried;
-        const auto [place, faults] = BestPlace(camera, rig, lowest, highest);
-        if (faults < fewest) std::tie(best, fewest) = std::pair(FirstView{place, tried}, faults);
-        if (fewest == 0) break;
+    for (const float tried : SizesFrom(size, narrowest, widest)) {
+        const float scale = size / tried;
+        const Sight zoomed = Zoomed(sight, scale);
+        const Area promising = Promising(zoomed, clearance);
+        const Area unzoomed{promising.min / scale, promising.max / scale};
+        for (std::size_t i = 0; i < places.shifts.size(); ++i) {
+            const Vec2 shift = places.shifts[i];
+            if (fewest < kCheapestUnseen && !unzoomed.Contains(shift)) continue;
+            const Vec3 place = places.places[i];
+            const Vec2 moved = shift * scale;
+            const int faults = Faults(zoomed, controls, moved, clearance, fewest, signs);
+            if (faults < fewest) std::tie(best, fewest) = std::pair(FirstView{place, tried}, faults);
+            if (fewest == 0) return best;
+        }
     }
-    camera.orthographicSize = sizeNow;
     return best;
 }
 

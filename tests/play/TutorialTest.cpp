@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 
 #include "agents/ICustomer.h"
 #include "agents/staff/Waiter.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "event/ChristmasEventManager.h"
 #include "progression/negotiation/NegotiationManager.h"
 #include "progression/tutorials/TutorialConfig.h"
 #include "progression/tutorials/Tutorials.h"
@@ -143,13 +145,25 @@ TEST_P(TutorialWindowTest, EverySpotlightIsOnItsTarget) {
 INSTANTIATE_TEST_SUITE_P(TallAndWide, TutorialWindowTest,
                          testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(1280, 720)));
 
-constexpr int kAtStoryEnd = 0;  ///< World 1, as the story hands it to the player.
 constexpr float kWidestZoom = 30;
 constexpr float kOverviewZoom = 25;
 
+/// Around the rooms that stand, in pixels.
+Area RestaurantOnScreen() {
+    Area restaurant;
+    for (const IRoomController* room : GameManager::instance->GetOpenRooms()) {
+        const Vec3 half = room->node->Get<Collider>()->size / 2.0f;
+        for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
+            const Vec2 point(Camera::Main()->WorldToScreenPoint(room->node->ToWorld(corner * half)));
+            restaurant = restaurant.Joined({point - 0.5f, point + 0.5f});
+        }
+    }
+    return restaurant;
+}
+
 /// What the first view of a world fails to show; empty when it shows the restaurant, the cheapest plot's sign, and
-/// each sign on screen whole and clear of the interface.
-std::string FirstViewFaults() {
+/// each sign on screen whole and clear of the interface. With `covered`, the other signs under the interface go there.
+std::string FirstViewFaults(std::set<std::string>* covered = nullptr) {
     const std::vector<PlacedWidget> widgets = Widgets::Collect();
     const Area screen{Vec2(0), Input::ScreenSize()};
     // What the interface draws, but for panels and the tutorial's guide, which come and go.
@@ -183,18 +197,14 @@ std::string FirstViewFaults() {
         if (!area.Overlaps(screen)) continue;
         if (!isWhole) faults += name + " is cut by the screen's edge; ";
         for (const PlacedWidget* over : interface) {
-            if (area.Overlaps(over->Visible())) faults += name + " is under " + over->rect->node->Path() + "; ";
+            if (!area.Overlaps(over->Visible())) continue;
+            const bool isCheapest = price == lowestPrice;
+            if (covered && !isCheapest) covered->insert(name);
+            if (!covered || isCheapest) faults += name + " is under " + over->rect->node->Path() + "; ";
         }
     }
 
-    Area restaurant;
-    for (const IRoomController* room : GameManager::instance->GetOpenRooms()) {
-        const Vec3 half = room->node->Get<Collider>()->size / 2.0f;
-        for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
-            const Vec2 point(Camera::Main()->WorldToScreenPoint(room->node->ToWorld(corner * half)));
-            restaurant = restaurant.Joined({point - 0.5f, point + 0.5f});
-        }
-    }
+    const Area restaurant = RestaurantOnScreen();
     const Vec2 seen = restaurant.Within(screen).Size();
     // A tall narrow screen cannot show the whole of a large restaurant.
     if (seen.x * seen.y < restaurant.Size().x * restaurant.Size().y / 4) faults += "the restaurant is out of sight; ";
@@ -203,27 +213,86 @@ std::string FirstViewFaults() {
     return cheapest + faults;
 }
 
-class FirstViewTest : public TutorialTest, public testing::WithParamInterface<std::tuple<int, glm::ivec2>> {};
+/// How the player comes to a world for the first time.
+enum class Journey {
+    StoryEnd,  ///< World 1, as the story hands it to the player.
+    Start,     ///< Straight into the world, from a new save.
+    /// From a furnished world 1, whose tables bring on the event and its button in the HUD, by the world panel.
+    TravelWithEvent,
+};
 
-// World 1 as the story ends, and every world as the player arrives in it, at a tall, a taller and a wide window.
+struct Arrival {
+    const char* name;
+    Journey journey;
+    int world;
+    /// Signs other than the cheapest that may lie under the interface: with the event's button, the side buttons of a
+    /// tall narrow window leave world 2 no view at any size that shows every sign on it clear, or out of sight.
+    std::size_t covered = 0;
+};
+
+const Arrival kArrivals[] = {
+    {"AtStoryEnd", Journey::StoryEnd, 1},
+    {"World1", Journey::Start, 1},
+    {"World2", Journey::Start, 2},
+    {"World3", Journey::Start, 3},
+    {"Christmas", Journey::Start, kChristmasWorld},
+    {"World2ByTravelWithTheEventsButton", Journey::TravelWithEvent, 2, 1},
+};
+
+void PrintTo(const std::tuple<Arrival, glm::ivec2>& arrival, std::ostream* out) {
+    *out << std::get<0>(arrival).name << " at " << std::get<1>(arrival).x << "x" << std::get<1>(arrival).y;
+}
+
+class FirstViewTest : public TutorialTest, public testing::WithParamInterface<std::tuple<Arrival, glm::ivec2>> {
+protected:
+    void Arrive(const Arrival& arrival) {
+        switch (arrival.journey) {
+            case Journey::StoryEnd:
+                Launch();
+                ASSERT_TRUE(PlayUntil([] { return Tutorials::instance->IsPassedStory(); }, kHour));
+                ASSERT_TRUE(WaitUntil([] { return !CameraMove::instance->IsGliding(); }, 5));
+                break;
+            case Journey::Start: Enter(arrival.world); break;
+            case Journey::TravelWithEvent:
+                EnterFurnished(1);
+                Wait(1);
+                ASSERT_TRUE(Player().christmasEventManager->IsInCommingEvent());
+                Run("tap btnWorldSelect");
+                Wait(1);
+                Run("tap ableToOpenBtn");
+                ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveName() == WorldSceneName(arrival.world); }, 10));
+                Wait(1);
+                ASSERT_NE(Run("widgets").find("btnEventChristmas"), std::string::npos);
+                break;
+        }
+    }
+};
+
+// Every world as the player first sees it, at a tall, a taller and a wide window.
 TEST_P(FirstViewTest, ShowsTheRestaurantAndTheCheapestSignAndNoSignUnderTheInterface) {
-    const auto [world, size] = GetParam();
+    const auto [arrival, size] = GetParam();
     options.width = size.x;
     options.height = size.y;
-    if (world == kAtStoryEnd) {
-        Launch();
-        ASSERT_TRUE(PlayUntil([] { return Tutorials::instance->IsPassedStory(); }, kHour));
-        ASSERT_TRUE(WaitUntil([] { return !CameraMove::instance->IsGliding(); }, 5));
-    } else {
-        Enter(world);
+    Arrive(arrival);
+    std::set<std::string> covered;
+    EXPECT_EQ(FirstViewFaults(&covered), "");
+    EXPECT_LE(covered.size(), arrival.covered) << testing::PrintToString(covered);
+    // A wide window leaves room to spare around the signs, and the restaurant takes the middle half of it.
+    if (size.x > size.y) {
+        const Vec2 middle = RestaurantOnScreen().Center() / Vec2(size);
+        EXPECT_THAT(middle.x, testing::AllOf(testing::Ge(0.25f), testing::Le(0.75f)));
+        EXPECT_THAT(middle.y, testing::AllOf(testing::Ge(0.25f), testing::Le(0.75f)));
     }
-    EXPECT_EQ(FirstViewFaults(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWorld, FirstViewTest,
-                         testing::Combine(testing::Values(kAtStoryEnd, 1, 2, 3, kChristmasWorld),
+                         testing::Combine(testing::ValuesIn(kArrivals),
                                           testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1260),
-                                                          glm::ivec2(1280, 720))));
+                                                          glm::ivec2(1280, 720))),
+                         [](const testing::TestParamInfo<FirstViewTest::ParamType>& info) {
+                             const glm::ivec2 size = std::get<1>(info.param);
+                             return fmt::format("{}At{}x{}", std::get<0>(info.param).name, size.x, size.y);
+                         });
 
 // The story hands over as the camera zooms back out and glides to the first view, with no frame that jumps.
 TEST_F(TutorialTest, TheStoryEndsInAGlideToTheFirstView) {
