@@ -28,7 +28,8 @@ std::vector<std::string> Environment() {
     std::vector<std::string> variables{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view each = *variable;
-        if (!each.starts_with("SDL_VIDEODRIVER=") && !each.starts_with("SDL_AUDIODRIVER=")) variables.emplace_back(each);
+        if (!each.starts_with("SDL_VIDEODRIVER=") && !each.starts_with("SDL_AUDIODRIVER="))
+            variables.emplace_back(each);
     }
     return variables;
 }
