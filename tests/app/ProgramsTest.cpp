@@ -40,8 +40,17 @@ TEST(Programs, ExitWith3AndSayWhatWasNotSavedWhenTheSaveCannotBeWritten) {
 
 // A pipe would keep the start waiting for ever for someone to write into it, or to read from it.
 TEST(Programs, RefuseAtTheStartAnyFileOfTheDataFolderThatIsAPipe) {
-    const char* files[] = {"save.db",          "save.db-wal",        "save.db-shm",        "store.json",
-                           "database.json",    "remote_config.json", "notifications.json", "analytics.jsonl",
+    // A stand-in writes its file in full as a draft, which then takes the file's place.
+    const char* files[] = {"save.db",
+                           "save.db-wal",
+                           "save.db-shm",
+                           "store.json",
+                           "store.json.new",
+                           "database.json",
+                           "remote_config.json",
+                           "remote_config.json.new",
+                           "notifications.json",
+                           "analytics.jsonl",
                            "attribution.jsonl"};
     for (const char* file : files) {
         SCOPED_TRACE(file);

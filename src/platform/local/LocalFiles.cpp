@@ -26,6 +26,11 @@ bool WriteToDisk(const std::string& path, const std::string& text) {
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 
+/// Where a new state is written in full before it takes the file's place.
+std::string DraftOf(const std::string& path) {
+    return path + ".new";
+}
+
 std::string ReadAll(std::FILE* file) {
     constexpr std::size_t kChunkBytes = 4096;
     std::string text;
@@ -39,6 +44,7 @@ std::string ReadAll(std::FILE* file) {
 StateFile::StateFile(const std::string& folder, std::string_view name) : path(PathIn(folder, name)) {
     if (path.empty()) return;
     PlainFile::Check(path);
+    PlainFile::Check(DraftOf(path));
     std::error_code error;
     if (!fs::exists(path, error) && !error) Write(Data::Parse(textInMemory, path));
 }
@@ -66,7 +72,7 @@ bool StateFile::Write(const Data& data) {
         textInMemory = text;
         return true;
     }
-    const std::string draft = path + ".new";
+    const std::string draft = DraftOf(path);
     try {
         if (WriteToDisk(draft, text) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
         Complain("it cannot be written");
