@@ -205,7 +205,7 @@ private:
     Ref<Node> m_ButtonShowReview;
 
     Ref<Rect> m_PanelContent, m_PanelBannerAds, m_PanelTutorial;
-    Ref<Node> TopContent, bottomContent, sideButtons, cheatgr, uiMoneyNotiRoot;
+    Ref<Node> TopContent, bottomContent, sideButtons, cheatgr, uiMoneyNotiRoot, saveNotice;
     Ref<Button> btnManagerStaff, btnShop, btnCardCollection, btnX2SpeedAds, btnNegotiationBook, btnSetting;
     Ref<Button> btnStatistic, btnDailyReward, btnWareHouse, btnEventChristmas;
     Ref<Button> btnIAPChristmasPack, btnIAPResearcherPack;

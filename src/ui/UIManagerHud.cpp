@@ -52,6 +52,7 @@ void UIManager::Bind(FieldReader& field) {
     field("m_PanelBannerAds", m_PanelBannerAds);
     field("m_PanelTutorial", m_PanelTutorial);
     field("TopContent", TopContent);
+    field("saveNotice", saveNotice);
     field("bottomContent", bottomContent);
     field("sideButtons", sideButtons);
     field("cheatgr", cheatgr);
@@ -188,7 +189,7 @@ void UIManager::ShowSideButtons(bool isShow) {
 }
 
 void UIManager::UpdateSceneRatio() {
-    TopContent->SetPosition({0, IsTallScreen() ? -kNotchDrop : 0, 0});
+    for (Node* top : {TopContent.Get(), saveNotice.Get()}) top->SetPosition({0, IsTallScreen() ? -kNotchDrop : 0, 0});
 }
 
 void UIManager::ActiveBannerAds(bool isActive) {

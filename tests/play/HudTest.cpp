@@ -14,6 +14,7 @@
 #include "shop/OfferID.h"
 #include "shop/store/Products.h"
 #include "support/InterfaceTest.h"
+#include "support/SaveTrouble.h"
 #include "warehouse/WareHouseChests.h"
 #include "warehouse/WareHouseManager.h"
 
@@ -240,6 +241,53 @@ TEST_F(Hud, SettingsAreStoredAsTheyChange) {
     Tap("btnActivate");
     Tap("option1");
     EXPECT_EQ(Settings::GetString("LanguageID"), "FR");
+}
+
+// The failed save is tried again every second meanwhile, and the first one that goes through takes the notice away.
+TEST_F(Hud, ASaveThatFailsIsToldFromTheFirstFailureUntilOneSucceeds) {
+    struct Case {
+        const char* trouble;
+        std::unique_ptr<Trouble> (*make)(const std::string& save);
+        const char* why;
+        /// Made before the game starts, since what has the file open can still write to it: it then stays unable to,
+        /// even after the trouble lets go.
+        bool isBeforeStart;
+    };
+    const Case cases[] = {
+        {"another program holds it",
+         [](const std::string& save) -> std::unique_ptr<Trouble> { return std::make_unique<OtherProgram>(save); },
+         "Another app is holding the save file", false},
+        {"it is immutable", Immutable::Make, "The save file cannot be written", true},
+    };
+    // What the player reads, once the commit on its own thread has ended and a frame has shown its outcome.
+    const auto notice = [this] {
+        Settings::WaitForDisk(std::chrono::seconds(3));
+        Wait(0.1);
+        return IsOnScreen("saveNotice/box") ? TextOf("box/txtTitle") + " / " + TextOf("box/txtWhy") : "";
+    };
+    const auto changeASetting = [this] {
+        Tap("btnSetting");
+        Tap("toggleMusic");
+        Tap("PanelSetting/btnClose");
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.trouble);
+        EXPECT_EQ(notice(), "");
+        if (each.isBeforeStart) Quit();
+        const auto trouble = each.make(folder.File("save.db"));
+        if (!trouble) {
+            RecordProperty("unmade", each.trouble);
+            continue;
+        }
+        if (each.isBeforeStart) Enter();
+        changeASetting();
+        EXPECT_EQ(notice(), "Progress is not being saved / " + std::string(each.why));
+        Wait(3);
+        EXPECT_EQ(notice(), "Progress is not being saved / " + std::string(each.why)) << "it stays while saves fail";
+        if (each.isBeforeStart) continue;
+        trouble->LetGo();
+        EXPECT_EQ(notice(), "") << "the retry went through";
+    }
 }
 
 TEST_F(Hud, TheRatePromptIsRememberedOnlyWhenThePlayerRates) {

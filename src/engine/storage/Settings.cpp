@@ -95,6 +95,10 @@ std::string Settings::Failure() {
     return Get().file ? Get().file->Failure() : "";
 }
 
+Settings::Trouble Settings::SaveTrouble() {
+    return Get().file ? Get().file->Trouble() : Trouble::None;
+}
+
 void Settings::EndFrame(float realSeconds) {
     secondsSinceCommit += realSeconds;
     // Unasked, a commit waits for a change here: the records kept in memory then go along, and otherwise wait for

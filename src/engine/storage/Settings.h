@@ -21,6 +21,13 @@ class Settings : public Ambient<Settings> {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
+    /// What keeps the commits from the disk, in the terms that a player can act on.
+    enum class Trouble {
+        None,
+        Held,        ///< Another program holds the file.
+        Full,        ///< The disk has no room.
+        Unwritable,  ///< The file, or the disk, cannot be written.
+    };
 
     /// Keeps them in `folder`/save.db, or only in memory when `folder` is empty. Throws when the folder cannot be
     /// written or another copy of the game is using it.
@@ -48,6 +55,8 @@ public:
     static bool WaitForDisk(std::chrono::milliseconds patience = {});
     /// Why the last commit failed, naming the file; empty once one has succeeded.
     static std::string Failure();
+    /// The same, for the player: `None` once a commit has succeeded. Commits that fail are tried again every second.
+    static Trouble SaveTrouble();
     /// Called just before each commit, so that whoever keeps records in memory writes those that changed: every
     /// commit then holds the whole game as it stood at one moment.
     static Signal<>& BeforeCommit() { return Get().beforeCommit; }

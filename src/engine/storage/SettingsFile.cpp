@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/storage/PlainFile.h"
 
 namespace velliora {
 namespace {
@@ -31,6 +31,16 @@ struct DatabaseError : std::runtime_error {
 
     /// The file's own fault, as opposed to a full disk or a missing right. A plain error is a foreign table.
     bool IsDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
+
+    /// What it means to a player.
+    Settings::Trouble Trouble() const {
+        switch (code & 0xff) {  // The primary code, without the extended detail.
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED: return Settings::Trouble::Held;
+            case SQLITE_FULL: return Settings::Trouble::Full;
+            default: return Settings::Trouble::Unwritable;
+        }
+    }
 
     int code;
 };
@@ -80,22 +90,14 @@ void Bind(sqlite3_stmt* statement, int index, const Settings::Value& value) {
 void CheckHeader(const std::string& path) {
     constexpr std::string_view kMagic = "SQLite format 3";
     std::string header(kMagic.size(), '\0');
-    std::ifstream file(path, std::ios::binary);
-    file.read(header.data(), std::ssize(header));
-    if (file.gcount() > 0 && header != kMagic) throw DatabaseError(SQLITE_NOTADB, "file is not a database");
+    const PlainFile::Handle file = PlainFile::Open(path, "r");
+    const std::size_t read = file ? std::fread(header.data(), 1, header.size(), file.get()) : 0;
+    if (read > 0 && header != kMagic) throw DatabaseError(SQLITE_NOTADB, "file is not a database");
 }
 
-/// Only a plain file can hold the save: reading a pipe would wait for ever, and a device or a socket keeps nothing.
-void CheckIsFile(const std::string& path) {
-    using enum fs::file_type;
-    constexpr std::pair<fs::file_type, const char*> kOthers[] = {
-        {directory, "a folder"}, {fifo, "a pipe"}, {socket, "a socket"}, {block, "a device"}, {character, "a device"}};
-    std::error_code missing;
-    const fs::file_type type = fs::status(path, missing).type();
-    if (type == not_found || type == regular) return;
-    const auto* other = std::ranges::find(kOthers, type, &std::pair<fs::file_type, const char*>::first);
-    throw std::runtime_error(fmt::format("Cannot open {}: it is {}, not a file", path,
-                                         other == std::end(kOthers) ? "something else" : other->second));
+/// The save and the two files that sqlite keeps beside it while it is open.
+void CheckAreFiles(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm"}) PlainFile::Check(path + suffix);
 }
 
 std::string MoveAside(const std::string& path) {
@@ -126,7 +128,7 @@ SettingsFile::FolderLock::~FolderLock() {
 
 SettingsFile::SettingsFile(const std::string& folder, Settings::Values& values)
     : lock(folder), path(folder + "/save.db"), database(nullptr, sqlite3_close) {
-    CheckIsFile(path);
+    CheckAreFiles(path);
     try {
         Open(values);
     } catch (const DatabaseError& error) {
@@ -178,14 +180,20 @@ void SettingsFile::Write(Changes changes, Clock::time_point patientUntil) {
 bool SettingsFile::Flush(Clock::time_point until) {
     std::unique_lock guard(mutex);
     signal.wait_until(guard, until, [this] { return pending.empty() && !isDue && !isWriting; });
-    // A transaction under way has its say.
+    // Even past `until`, a transaction that the writer has begun, or has been woken for, is waited for: it cannot be
+    // stopped halfway, and only its end tells whether what was sent is on the disk.
     signal.wait(guard, [this] { return !isDue && !isWriting; });
     return pending.empty();
 }
 
 std::string SettingsFile::Failure() {
     const std::scoped_lock guard(mutex);
-    return failure.empty() ? "" : fmt::format("{} could not be written ({})", path, failure);
+    return failure.reason.empty() ? "" : fmt::format("{} could not be written ({})", path, failure.reason);
+}
+
+Settings::Trouble SettingsFile::Trouble() {
+    const std::scoped_lock guard(mutex);
+    return failure.trouble;
 }
 
 void SettingsFile::WriteUntilClosed() {
@@ -205,10 +213,10 @@ void SettingsFile::WriteUntilClosed() {
         isWriting = true;
         guard.unlock();
         sqlite3_busy_timeout(database.get(), static_cast<int>(std::max(patience, kBusy).count()));
-        const std::string failed = Commit(changes);
+        const Failed failed = Commit(changes);
         guard.lock();
         // Merging keeps any newer value that came in meanwhile.
-        if (!failed.empty()) pending.merge(changes);
+        if (!failed.reason.empty()) pending.merge(changes);
         Note(failed);
         isWriting = false;
         signal.notify_all();
@@ -216,18 +224,18 @@ void SettingsFile::WriteUntilClosed() {
 }
 
 /// Each failure is told once, until it changes or a transaction goes through.
-void SettingsFile::Note(const std::string& failed) {
-    if (failed == failure) return;
-    if (failed.empty()) {
+void SettingsFile::Note(const Failed& failed) {
+    if (failed.reason == failure.reason) return;
+    if (failed.reason.empty()) {
         Log::Info("Saved to {} again", path);
     } else {
         Log::Error("Could not save to {} ({}); the last save stands, and this is tried again every second", path,
-                   failed);
+                   failed.reason);
     }
     failure = failed;
 }
 
-std::string SettingsFile::Commit(const Changes& changes) {
+SettingsFile::Failed SettingsFile::Commit(const Changes& changes) {
     try {
         Execute(database.get(), "BEGIN IMMEDIATE");
         const Statement write = Prepare(database.get(), "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
@@ -240,10 +248,10 @@ std::string SettingsFile::Commit(const Changes& changes) {
             sqlite3_reset(statement.get());
         }
         Execute(database.get(), "COMMIT");
-        return "";
+        return {};
     } catch (const DatabaseError& error) {
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        return error.what();
+        return {error.what(), error.Trouble()};
     }
 }
 

@@ -32,6 +32,8 @@ public:
     bool Flush(Clock::time_point until = {});
     /// What kept the last transaction from the disk, naming the file; empty once one is written.
     std::string Failure();
+    /// The same, in the terms that a player can act on.
+    Settings::Trouble Trouble();
 
 private:
     /// Keeps a second copy of the game out of the folder.
@@ -46,10 +48,15 @@ private:
     };
 
     void Open(Settings::Values& values);
-    /// Empty, or why the transaction failed.
-    std::string Commit(const Changes& changes);
+    /// Why a transaction failed.
+    struct Failed {
+        std::string reason;  ///< Empty when it did not.
+        Settings::Trouble trouble = Settings::Trouble::None;
+    };
+
+    Failed Commit(const Changes& changes);
     void WriteUntilClosed();
-    void Note(const std::string& failed);
+    void Note(const Failed& failed);
 
     FolderLock lock;
     const std::string path;
@@ -58,7 +65,7 @@ private:
     std::mutex mutex;
     std::condition_variable signal;
     Changes pending;
-    std::string failure;
+    Failed failure;
     Clock::time_point patientUntil;
     bool isDue = false;
     bool isWriting = false;

@@ -4,11 +4,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/storage/PlainFile.h"
 #include "engine/time/DateTime.h"
 
 namespace velliora::platform {
@@ -23,30 +21,46 @@ std::string PathIn(const std::string& folder, std::string_view name) {
 }
 
 bool WriteToDisk(const std::string& path, const std::string& text) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "w"), std::fclose);
+    const PlainFile::Handle file = PlainFile::Open(path, "w");
     return file && std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+/// Where a new state is written in full before it takes the file's place.
+std::string DraftOf(const std::string& path) {
+    return path + ".new";
+}
+
+std::string ReadAll(std::FILE* file) {
+    constexpr std::size_t kChunkBytes = 4096;
+    std::string text;
+    char chunk[kChunkBytes];
+    for (std::size_t read; (read = std::fread(chunk, 1, kChunkBytes, file)) > 0;) text.append(chunk, read);
+    return text;
 }
 
 }  // namespace
 
 StateFile::StateFile(const std::string& folder, std::string_view name) : path(PathIn(folder, name)) {
+    if (path.empty()) return;
+    PlainFile::Check(path);
+    PlainFile::Check(DraftOf(path));
     std::error_code error;
-    if (!path.empty() && !fs::exists(path, error) && !error) Write(Data::Parse(textInMemory, path));
+    if (!fs::exists(path, error) && !error) Write(Data::Parse(textInMemory, path));
 }
 
 std::optional<Data> StateFile::Read() const {
     if (path.empty()) return Data::Parse(textInMemory, "memory");
-    const std::ifstream file(path);
-    if (!file) {
-        Complain("it is missing");
-        return std::nullopt;
-    }
     try {
-        Data data = Data::Parse((std::ostringstream() << file.rdbuf()).str(), path);
+        const PlainFile::Handle file = PlainFile::Open(path, "r");
+        if (!file) {
+            Complain("it is missing");
+            return std::nullopt;
+        }
+        Data data = Data::Parse(ReadAll(file.get()), path);
         if (!data.IsObject()) data.Fail("expected an object");
         return data;
-    } catch (const DataError& error) {
+    } catch (const std::exception& error) {
         Complain(error.what());
         return std::nullopt;
     }
@@ -58,9 +72,13 @@ bool StateFile::Write(const Data& data) {
         textInMemory = text;
         return true;
     }
-    const std::string draft = path + ".new";
-    if (WriteToDisk(draft, text) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-    Complain("it cannot be written");
+    const std::string draft = DraftOf(path);
+    try {
+        if (WriteToDisk(draft, text) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+        Complain("it cannot be written");
+    } catch (const std::runtime_error& error) {
+        Complain(error.what());
+    }
     return false;
 }
 
@@ -68,7 +86,9 @@ void StateFile::Complain(std::string_view reason) const {
     Log::Warning("Cannot use {}: {}", path, reason);
 }
 
-EventLog::EventLog(const std::string& folder, std::string_view name) : path(PathIn(folder, name)) {}
+EventLog::EventLog(const std::string& folder, std::string_view name) : path(PathIn(folder, name)) {
+    if (!path.empty()) PlainFile::Check(path);
+}
 
 JsonWriter EventLog::BeginLine() {
     JsonWriter line;
@@ -84,10 +104,18 @@ bool EventLog::Append(JsonWriter line) const {
 
     std::error_code error;
     if (fs::file_size(path, error) >= kLargestBytes && !error) fs::rename(path, path + ".old", error);
-    std::ofstream file(path, std::ios::app);
-    file << line.Text() + "\n" << std::flush;
-    if (!file) Log::Warning("Cannot write to {}", path);
-    return file.good();
+    const std::string text = line.Text() + "\n";
+    try {
+        const PlainFile::Handle file = PlainFile::Open(path, "a");
+        if (file && std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
+            std::fflush(file.get()) == 0) {
+            return true;
+        }
+        Log::Warning("Cannot write to {}", path);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("Cannot write to {}: {}", path, error.what());
+    }
+    return false;
 }
 
 }  // namespace velliora::platform

@@ -12,7 +12,8 @@ namespace velliora::platform {
 /// A stand-in's state: one JSON object in a file of the data folder, or in memory when there is no folder.
 class StateFile {
 public:
-    /// On a first run, creates the file with an empty object.
+    /// On a first run, creates the file with an empty object. Throws, naming the file, when it or its draft is no plain
+    /// file.
     StateFile(const std::string& folder, std::string_view name);
 
     /// None, with a line in the log, when the file is missing or broken. The caller must not write over it then.
@@ -47,7 +48,7 @@ class EventLog {
 public:
     static constexpr std::uintmax_t kLargestBytes = 1 << 20;
 
-    /// With no folder, nothing is kept.
+    /// With no folder, nothing is kept. Throws, naming the file, when it is no plain file.
     EventLog(const std::string& folder, std::string_view name);
 
     /// A writer inside a new line's object, which already has the time.

@@ -21,6 +21,7 @@
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "engine/storage/SettingsFile.h"
+#include "support/SaveTrouble.h"
 #include "support/TempFolder.h"
 
 namespace velliora {
@@ -131,29 +132,6 @@ TEST(Settings, RefusesAFolderOrASaveThatItCannotUse) {
     EXPECT_THAT([&] { Settings{folder.Path()}; }, ThrowsMessage<std::exception>(HasSubstr("Another copy")));
 }
 
-/// Something that keeps save.db from being written, until it lets go.
-class Trouble {
-public:
-    virtual ~Trouble() = default;
-    virtual void LetGo() {}
-};
-
-/// Another program that holds the file, as sqlite's own shell does after BEGIN EXCLUSIVE.
-class OtherProgram : public Trouble {
-public:
-    explicit OtherProgram(const std::string& save) {
-        sqlite3_open(save.c_str(), &database);
-        sqlite3_busy_timeout(database, 5000);
-        EXPECT_EQ(sqlite3_exec(database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~OtherProgram() override { sqlite3_close(database); }
-
-    void LetGo() override { sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* database = nullptr;
-};
-
 /// Files of this process take no more than a little, as on a disk that is almost full.
 class FullDisk : public Trouble {
 public:
@@ -169,31 +147,6 @@ public:
 
 private:
     rlimit roomy{};
-};
-
-/// The file can be neither changed nor removed, as after chattr +i. What has it open already stays unable to write.
-class Immutable : public Trouble {
-public:
-    /// Nothing where the file system or the user may not.
-    static std::unique_ptr<Trouble> Make(const std::string& save) {
-        auto made = std::make_unique<Immutable>(save);
-        return made->Set(true) ? std::move(made) : nullptr;
-    }
-    explicit Immutable(std::string save) : save(std::move(save)) {}
-    ~Immutable() override { Set(false); }
-
-private:
-    bool Set(bool immutable) const {
-        const int descriptor = open(save.c_str(), O_RDONLY | O_CLOEXEC);
-        int flags = 0;
-        bool isDone = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        isDone = isDone && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-        if (descriptor >= 0) close(descriptor);
-        return isDone;
-    }
-
-    std::string save;
 };
 
 struct TroubleCase {
