@@ -1,6 +1,9 @@
 #include "agents/staff/Chef.h"
 #include "agents/staff/StaffStates.h"
+#include "agents/staff/Waiter.h"
 #include "engine/gfx/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Widgets.h"
@@ -20,7 +23,10 @@ class DoubleTapTest : public InterfaceTest, public testing::WithParamInterface<D
 public:
     static Vec2 Reach(const Node& node) { return Hand::Reach(node).value(); }
     static Vec2 Reach(const std::string& name) { return Reach(*Hand::FindShown(name).at(0)); }
-    static Vec2 OnScreen(const Node& node) { return Vec2(Camera::Main()->WorldToScreenPoint(node.WorldPosition())); }
+    static Vec2 OnScreen(Vec3 point) { return Vec2(Camera::Main()->WorldToScreenPoint(point)); }
+    static Vec2 OnScreen(const Node& node) { return OnScreen(node.WorldPosition()); }
+    /// Where a finger finds that person: the middle of what a tap on them hits.
+    static Vec2 Body(const Node& person) { return OnScreen(person.Get<Collider>()->WorldCentre()); }
     using WorldTest::Director;
     static Chef& AChef() { return *All<Chef>().at(0); }
     static int Sleepers() { return static_cast<int>(Director()._EmployeeSleeping.size()); }
@@ -93,6 +99,32 @@ public:
         AChef().StateMachine().ChangeState(BaseStaffSleep::Instance());
         Wait(0.1);
     }
+    /// The two waiters that stand nearest each other on open screen, asleep at their posts.
+    void PutTwoWaitersToSleep() {
+        FurnishAt(1);
+        CameraMove::instance->FocusRoom(*Room(RoomID::Lobby).node);
+        Wait(1.5);
+        Director().IsPauseGame = false;
+        std::vector<Waiter*> waiters = All<Waiter>();
+        const std::vector<PlacedWidget> widgets = Widgets::Collect();
+        std::erase_if(waiters, [&](const Waiter* waiter) { return Widgets::HitAt(widgets, Body(*waiter->node)); });
+        float nearest = std::numeric_limits<float>::max();
+        for (Waiter* one : waiters) {
+            for (Waiter* other : waiters) {
+                const float apart = glm::distance(Body(*one->node), Body(*other->node));
+                if (one != other && apart < nearest) {
+                    nearest = apart;
+                    sleepers = {one->node, other->node};
+                }
+            }
+        }
+        constexpr float kDoubleTapReach = 60;  // canvas units
+        ASSERT_LT(nearest, kDoubleTapReach * Canvas::ScaleFactor()) << "no two waiters within a double tap's reach";
+        for (Node* sleeper : sleepers) {
+            sleeper->Get<Waiter>()->StateMachine().ChangeState(BaseStaffSleep::Instance());
+        }
+        Wait(0.1);
+    }
     void PutAChefToSleepBehindSettings() {
         PutAChefToSleep();
         Tap("btnSetting");
@@ -100,6 +132,7 @@ public:
 
     Hand hand{[this] { driver->Frame(); }};
     static inline Vec2 upgradeSpot{0};  ///< Where the room panel's Upgrade shows.
+    static inline std::array<Node*, 2> sleepers{};
 };
 
 /// Taps, as quickly as a finger can unless it pauses between them, and what came of them.
@@ -224,6 +257,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   0,
                                   DoubleTapTest::Sleepers,
                                   -1,
+                                  {}},
+                    DoubleTapCase{"A sleeper, then at once the sleeper beside it",
+                                  &DoubleTapTest::PutTwoWaitersToSleep,
+                                  [] {
+                                      return std::vector{DoubleTapTest::Body(*DoubleTapTest::sleepers[0]),
+                                                         DoubleTapTest::Body(*DoubleTapTest::sleepers[1])};
+                                  },
+                                  0,
+                                  DoubleTapTest::Sleepers,
+                                  -2,
                                   {}},
                     DoubleTapCase{"A sleeper behind Settings, through the panel",
                                   &DoubleTapTest::PutAChefToSleepBehindSettings,

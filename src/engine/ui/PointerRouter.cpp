@@ -1,5 +1,6 @@
 #include "engine/ui/PointerRouter.h"
 
+#include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Time.h"
@@ -44,6 +45,13 @@ Node* TapTarget(Node* hit) {
     return clickable ? clickable : FindTarget<PressHandler>(hit);
 }
 
+/// Where the screen's corners meet the scene: what moves them moves the whole scene under a finger.
+std::optional<std::pair<Vec3, Vec3>> SceneView() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    return std::pair(camera->ScreenToWorldPoint(Vec2(0)), camera->ScreenToWorldPoint(Input::ScreenSize()));
+}
+
 template <class Handler>
 void Send(Ref<Node> target, void (Handler::*handle)(const PointerEvent&), const PointerEvent& event) {
     for (std::size_t i = 0; target && i < target->Behaviours().size(); ++i) {
@@ -83,7 +91,8 @@ void PointerRouter::Press(Node* hit, bool onScene, const std::vector<PlacedWidge
     event = {.position = event.position, .pressPosition = event.position};
     lastDragPosition = event.position;
     origin = hit;
-    tap = {.position = event.position, .onScene = onScene, .around = Around(widgets, event.position)};
+    tap = {
+        .position = event.position, .onScene = onScene, .around = Around(widgets, event.position), .view = SceneView()};
     // A press on the scene waits for the scene's pickers to ask what it acts on.
     Node* target = TapTarget(hit);
     const bool isThere = target && WasThereToTap(target);
@@ -110,8 +119,16 @@ bool PointerRouter::WasThereToTap(const Node* target) const {
     const auto there = std::find_if(around.rbegin(), around.rend(),
                                     [&](const Reachable& widget) { return widget.surface.Covers(tap.position); });
     if (there != around.rend()) return !tap.onScene && there->target.Get() == target;
-    // The scene was there. Its node under the first tap stands for the few pixels around it.
-    return tap.onScene && (!firstTap->onScene || firstTap->target.Get() == target);
+    // The scene was there, and lies as it did unless the view has moved since, or what the first tap woke, built or
+    // sent away in it.
+    if (!tap.onScene) return false;
+    if (firstTap->onScene && firstTap->target.Get() == target) return true;
+    return SceneView() == firstTap->view && (!firstTap->onScene || IsWhereItWas(*firstTap));
+}
+
+bool PointerRouter::IsWhereItWas(const Tap& scene) {
+    const Node* node = scene.target.Get();
+    return node && node->IsShown() && node->WorldPosition() == scene.place;
 }
 
 Node* PointerRouter::SceneTarget(Node* hit) {
@@ -119,6 +136,7 @@ Node* PointerRouter::SceneTarget(Node* hit) {
     if (!tap.onScene) return nullptr;
     tap.target = hit && WasThereToTap(hit) ? hit : nullptr;
     tap.hasActed = tap.target != nullptr;
+    if (tap.target) tap.place = tap.target->WorldPosition();
     return tap.target.Get();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Pointer.h"
@@ -40,6 +41,10 @@ private:
         /// What a second tap could have reached as this one pressed: the widgets within a double tap's reach that
         /// took hits, from back to front. Where none of them lay, the scene was there, and its node is `target`.
         std::vector<Reachable> around{};
+        /// Where the screen's corners met the scene as it pressed; none without a camera.
+        std::optional<std::pair<Vec3, Vec3>> view{};
+        /// Where its node of the scene stood as it acted on it.
+        Vec3 place{0};
     };
 
     void Press(Node* hit, bool onScene, const std::vector<PlacedWidget>& widgets);
@@ -48,6 +53,8 @@ private:
     /// Whether what the press under way reaches, a widget's target or a node of the scene, was there to tap where it
     /// is when the first tap of its double tap pressed; always, for a press that is no second tap.
     bool WasThereToTap(const Node* target) const;
+    /// Whether the node of the scene that a tap acted on is still shown where it stood then.
+    static bool IsWhereItWas(const Tap& scene);
     void Move();
     void BeginDrag();
     void Release(Node* hit);
