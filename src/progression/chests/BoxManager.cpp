@@ -65,10 +65,13 @@ void BoxManager::LoadData() {
     Log::Info("BoxManager LoadData");
     LoadRecord(kKey, *this);
     amountOfEachCard.clear();
-    if (timeBlockFreeChest > 0) {
-        timeBlockFreeChest -= static_cast<float>(ProfileManager::PlayerData().timeManager->GetTimeAway());
-        IsChangeData = true;
-    }
+    CountTimeAway();
+}
+
+void BoxManager::CountTimeAway() {
+    if (timeBlockFreeChest <= 0) return;
+    timeBlockFreeChest -= static_cast<float>(ProfileManager::PlayerData().timeManager->GetTimeAway());
+    IsChangeData = true;
 }
 
 void BoxManager::SaveData() {

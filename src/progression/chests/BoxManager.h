@@ -27,6 +27,8 @@ public:
     int dayReal = 0;  ///< The day of the year on which the allowance was last refilled.
 
     void LoadData();
+    /// The lock of the free chest runs while the game is closed or in the background.
+    void CountTimeAway();
     void SaveData();
     void Update();
 
