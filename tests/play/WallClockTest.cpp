@@ -88,6 +88,11 @@ TEST_P(ClockJump, WhileTheGameIsClosed) {
         EXPECT_EQ(Player().boxManager->freeChestAvaible, freeChestsBefore);
         EXPECT_EQ(Settings::GetInt("DailyRewardDay"), rewardDayBefore) << "the day's reward was collected";
     }
+    if (seconds > kDay) {
+        // The same day of the year, a year on: a day is a date.
+        EXPECT_EQ(Player().boxManager->freeChestAvaible, BoxManager::kFreeChestsPerDay);
+        EXPECT_EQ(Settings::GetInt("DailyRewardDay"), rewardDayBefore + 1) << "the next day's reward";
+    }
     EXPECT_GE(Player().wareHouseManager->currentEnergy, energyBefore);
     EXPECT_LE(Player().GetNegotiationManager().actives.at(0).time, contractBefore);
     for (const char* sale : {"TimeVipPackSale", "TimeChestPackSale"}) {
