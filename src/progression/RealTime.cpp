@@ -50,11 +50,12 @@ int Today() {
 std::optional<int> ReadDay(int stored) {
     if (stored > kLongestYear) return std::min(stored, Today());
     if (stored < 1) return std::nullopt;
-    DateTime lastDayOfYear = Now().Date();
+    // From today, then from the last day of each year before.
+    DateTime latest = Now().Date();
     for (int years = 0; years < kYearsToALeapDay; ++years) {
-        const int daysBack = lastDayOfYear.DayOfYear() - stored;
-        if (daysBack >= 0) return DayNumber(lastDayOfYear) - daysBack;
-        lastDayOfYear = lastDayOfYear - TimeSpan::FromDays(lastDayOfYear.DayOfYear());
+        const int daysBack = latest.DayOfYear() - stored;
+        if (daysBack >= 0) return DayNumber(latest) - daysBack;
+        latest = latest - TimeSpan::FromDays(latest.DayOfYear());
     }
     return std::nullopt;
 }
