@@ -1,6 +1,7 @@
 #include "progression/RealTime.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
@@ -11,8 +12,16 @@ namespace velliora {
 
 namespace {
 
+constexpr int kLongestYear = 366;
+/// A year of 366 days comes at least this often.
+constexpr int kYearsToALeapDay = 8;
+
 DateTime Now() {
     return ProfileManager::PlayerData().timeManager->Now();
+}
+
+int DayNumber(DateTime date) {
+    return static_cast<int>(std::lround((date.Date() - DateTime::Min()).TotalDays()));
 }
 
 }  // namespace
@@ -32,6 +41,27 @@ double TimeAwaySince(std::string_view date) {
 
 double TimeAway(double secondsSince) {
     return std::max(secondsSince, 0.0);
+}
+
+int Today() {
+    return DayNumber(Now());
+}
+
+std::optional<int> ReadDay(int stored) {
+    if (stored > kLongestYear) return std::min(stored, Today());
+    if (stored < 1) return std::nullopt;
+    // From today, then from the last day of each year before.
+    DateTime latest = Now().Date();
+    for (int years = 0; years < kYearsToALeapDay; ++years) {
+        const int daysBack = latest.DayOfYear() - stored;
+        if (daysBack >= 0) return DayNumber(latest) - daysBack;
+        latest = latest - TimeSpan::FromDays(latest.DayOfYear());
+    }
+    return std::nullopt;
+}
+
+double SecondsToNewDay() {
+    return (TimeSpan::FromDays(1) - Now().TimeOfDay()).TotalSeconds();
 }
 
 float RealDeltaWhileRunning() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,16 @@ inline double SecondsUntil(std::string_view date) {
 double TimeAwaySince(std::string_view date);
 /// The same for seconds measured already.
 double TimeAway(double secondsSince);
+
+/// Today by the game's clock, as records keep a day: its number, counted from the first day that a date can hold. A
+/// day is a date, so the same day of the year a year on is another day.
+int Today();
+/// The day that a record keeps as `stored`: a day's number, or from 1 to 366 the day of the year alone, which names the
+/// latest such day up to today. A day past today reads as today, and nothing else is a day.
+std::optional<int> ReadDay(int stored);
+/// The real seconds until the game's clock reaches a new day: after a clock set back, the day after the latest moment
+/// seen, not the device's.
+double SecondsToNewDay();
 
 /// This frame's real length, whatever the game's speed; 0 while the game stands still.
 float RealDeltaWhileRunning();

@@ -158,6 +158,8 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void Step() override;
+    /// The sale countdowns run in the background, as they do while the game is closed.
+    void OnPause(bool paused) override;
 
 private:
     /// A pack on sale: its HUD button and the countdown under it.

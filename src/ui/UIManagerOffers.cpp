@@ -105,6 +105,10 @@ void UIManager::LoadTimeSalePack() {
     timeShowBtnSaleVipPack = LoadSaleTimer(sTimeVipPackSale, secondsAway);
 }
 
+void UIManager::OnPause(bool paused) {
+    if (!paused) LoadTimeSalePack();
+}
+
 void UIManager::UpdateTimeShowSaleButtons() {
     if (!IsHideUI) {
         timeShowBtnSaleChestPack += Time::Delta();

@@ -50,6 +50,8 @@ public:
     bool moreThanEnergyMax = false;  ///< A bought refill lets energy stay above the cap.
 
     void LoadData();
+    /// Energy comes back while the game is closed or in the background.
+    void RefillForTimeAway();
     void SaveData();
     std::string GetJsonData() const;
     void Update();
@@ -106,7 +108,6 @@ public:
 
 private:
     void MendRecord();
-    void RefillForTimeAway();
 };
 
 /// The player's own.

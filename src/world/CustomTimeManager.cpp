@@ -63,32 +63,39 @@ void CustomTimeManager::LoadData() {
             moment->reset();
         }
     }
-    // A save from before the latest moment was kept takes the latest of its dates, and counts that day as played.
+    // A save that holds no latest moment takes the latest of its dates, and counts that day as played.
     if (!latestSeen) latestSeen = trueDateOff = std::max(trueDateOff, trueDateOff_Christmas);
 
     const DateTime now = DateTime::Now();
-    const DateTime since = latestSeen.value_or(now);
     trueDateOff = trueDateOff.value_or(now);
     trueDateOff_Christmas = trueDateOff_Christmas.value_or(now);
-    // The restaurant pays for the time since it last ran, even when a kill while loading cut the last launch short.
-    offlineTime = ToInt((now - *trueDateOff).TotalSeconds());
-    offlineTime_Christmas = ToInt((now - *trueDateOff_Christmas).TotalSeconds());
-    secondsSinceSeen = ToInt((now - since).TotalSeconds());
+    MeasureTimeAway();
     CatchUp();
-    // Caught up to now, like the timers that count the absence as they load: a record stored from here on counts no
-    // part of it again.
-    latestSeen = std::max(since, now);
-
-    IsFastNight = true;
     DayRealPlayed = std::max(DayRealPlayed, 1);
 }
 
+void CustomTimeManager::MeasureTimeAway() {
+    const DateTime now = DateTime::Now();
+    const DateTime since = latestSeen.value_or(now);
+    // The restaurant pays for the time since it last ran, even when a kill while loading cut the last launch short.
+    offlineTime = ToInt((now - trueDateOff.value_or(now)).TotalSeconds());
+    offlineTime_Christmas = ToInt((now - trueDateOff_Christmas.value_or(now)).TotalSeconds());
+    secondsSinceSeen = ToInt((now - since).TotalSeconds());
+    salesTimeAway = ToInt(TimeAway(offlineTime));
+    // Measured up to now, like the timers that count the absence: a record stored from here on counts no part of it
+    // again.
+    latestSeen = std::max(since, now);
+}
+
 void CustomTimeManager::CatchUp() {
-    // The minutes may pass 59 here; the next game minute then starts the next hour.
-    minutes = std::clamp(minutes, 0, 59) + secondsSinceSeen % 60;
-    const int hoursSinceMidnight = std::clamp(hours, 0, 23) + std::max(secondsSinceSeen, 0) / 60;
+    // A game minute to each real second away, carried into whole hours; a clock set back adds nothing.
+    const int secondsAway = std::max(secondsSinceSeen, 0);
+    const int minutesSinceHour = std::clamp(minutes, 0, 59) + secondsAway % 60;
+    const int hoursSinceMidnight = std::clamp(hours, 0, 23) + secondsAway / 60 + minutesSinceHour / 60;
+    minutes = minutesSinceHour % 60;
     dayInGame = SaturatingAdd(dayInGame, hoursSinceMidnight / 24);
     hours = hoursSinceMidnight % 24;
+    IsFastNight = true;
 }
 
 void CustomTimeManager::SaveData() {
@@ -157,8 +164,7 @@ void CustomTimeManager::AddHour() {
 }
 
 std::string CustomTimeManager::ToString() const {
-    // After the device's clock was set back, the minutes have to climb back to 0 first.
-    return FormatPadded(hours, 2) + ":" + FormatPadded(std::max(minutes, 0), 2);
+    return FormatPadded(hours, 2) + ":" + FormatPadded(minutes, 2);
 }
 
 bool CustomTimeManager::IsAcceptCustomer() const {
@@ -184,7 +190,7 @@ int CustomTimeManager::GetTimeAway() const {
 }
 
 int CustomTimeManager::TakeTimeAwayOfSales() {
-    return std::exchange(isSalesAbsenceCounted, true) ? 0 : ToInt(TimeAway(offlineTime));
+    return std::exchange(salesTimeAway, 0);
 }
 
 std::string CustomTimeManager::FormatOfflineTimeToString() const {

@@ -34,6 +34,12 @@ public:
 
     /// Reads the record, measures the absence and catches up, one game minute to a real second, raising nothing.
     void LoadData();
+    /// Measures the time since the latest moment seen, as a launch does, for the timers to take: at a launch and
+    /// whenever the game comes back from the background.
+    void MeasureTimeAway();
+    /// Moves the clock on by the time away measured last, in whole hours and minutes, raising nothing. The first
+    /// night after it runs fast.
+    void CatchUp();
     /// Does nothing during the opening story, nor before the clock was ever stored outside a world: the first run's
     /// clock waits for the story.
     void SaveData();
@@ -58,7 +64,7 @@ public:
     /// for a clock set back.
     int GetTimeAway() const;
     /// What the sale cycles, which run in a world and which every world scene loads again, take of the absence: the
-    /// time since the restaurant last ran the first time, then nothing.
+    /// time since the restaurant last ran, once for each measure.
     int TakeTimeAwayOfSales();
     /// "1d 02h 05m"
     std::string FormatOfflineTimeToString() const;
@@ -69,8 +75,7 @@ public:
     void Fields(auto& field) {
         field("dayInGame", dayInGame, kCounts);
         field("hours", hours, Range<int>{0, 23});
-        // Below 0 after the device's clock was set back; a catch-up may pass 59 until the next game minute.
-        field("minutes", minutes, Range<int>{-59, 2 * 59});
+        field("minutes", minutes, Range<int>{0, 59});
         field("trueDateOff", trueDateOff);
         field("trueDateOff_Christmas", trueDateOff_Christmas);
         field("IsFastNight", IsFastNight);
@@ -79,7 +84,6 @@ public:
     }
 
 private:
-    void CatchUp();
     void WatchRealDate();
     float GameSpeed() const;
     void AddHour();
@@ -90,7 +94,7 @@ private:
     int offlineTime = 0;  ///< Since `trueDateOff`, at the last load.
     int offlineTime_Christmas = 0;
     int secondsSinceSeen = 0;  ///< Since the latest moment seen, at the last load.
-    bool isSalesAbsenceCounted = false;
+    int salesTimeAway = 0;     ///< What the sale cycles have still to take of the last measure.
 };
 
 }  // namespace velliora

@@ -81,9 +81,7 @@ TEST_F(TimeText, PicksItsUnits) {
     EXPECT_EQ(TimeUtil::RemainTimeToString2(3725), "1:02:05");
     EXPECT_EQ(TimeUtil::RemainTimeToString3(3725), "1h 02m");
     EXPECT_EQ(TimeUtil::RemainTimeToString4(3725), "02:05");
-
-    now = *DateTime::Parse("2030-01-07T23:59:30");
-    EXPECT_EQ(TimeUtil::TimeToNewDay(), "0h: 00m: 30s");
+    EXPECT_EQ(TimeUtil::TimeToNewDay(30), "0h: 00m: 30s");
 }
 
 TEST(CostCurves, GiveTheKnownPrices) {

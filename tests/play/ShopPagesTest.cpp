@@ -108,6 +108,16 @@ TEST_F(ShopPagesTest, PackagesSellAndLeaveWhenTheyAreNoLongerOnOffer) {
     EXPECT_FALSE(IsShown("WareHouse_SuperTastyPackage"));
 }
 
+TEST_F(ShopPagesTest, TheDaysPackageCountsToTheGamesNewDayAfterAClockSetBack) {
+    Enter();
+    // Back to the 6th at 11:00, where the game has seen noon of the 7th: the package of odd days stays, and leaves at
+    // the midnight that brings the game a new day.
+    driver->SetClock(*DateTime::Parse("2030-01-06T11:00:00"));
+    OpenShop();
+    ASSERT_TRUE(IsShown("WareHouse_SuperTastyPackage"));
+    EXPECT_THAT(TextOf("WareHouse_SuperTastyPackage/txtTimeSale"), testing::StartsWith("11h: "));
+}
+
 TEST_F(ShopPagesTest, FreeGemsCostAnAdOrATicketOnceADay) {
     Enter();
     OpenShop();

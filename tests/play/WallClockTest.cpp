@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <locale>
 
+#include "drive/Hand.h"
 #include "engine/core/Object.h"
 #include "engine/data/Fields.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "event/ChristmasEventManager.h"
 #include "progression/boosts/AdBoostManager.h"
 #include "progression/boosts/MarketingManager.h"
@@ -85,6 +87,11 @@ TEST_P(ClockJump, WhileTheGameIsClosed) {
         EXPECT_NEAR(Player().boxManager->timeBlockFreeChest, chestLockBefore, 5);
         EXPECT_EQ(Player().boxManager->freeChestAvaible, freeChestsBefore);
         EXPECT_EQ(Settings::GetInt("DailyRewardDay"), rewardDayBefore) << "the day's reward was collected";
+    }
+    if (seconds > kDay) {
+        // The same day of the year, a year on: a day is a date.
+        EXPECT_EQ(Player().boxManager->freeChestAvaible, BoxManager::kFreeChestsPerDay);
+        EXPECT_EQ(Settings::GetInt("DailyRewardDay"), rewardDayBefore + 1) << "the next day's reward";
     }
     EXPECT_GE(Player().wareHouseManager->currentEnergy, energyBefore);
     EXPECT_LE(Player().GetNegotiationManager().actives.at(0).time, contractBefore);
@@ -309,6 +316,103 @@ TEST_P(KilledWhileLoading, RestoresOneMomentAndCountsTheAbsenceOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Each, KilledWhileLoading, testing::Values(Loading{"Boot", kHour}, Loading{"LoadScene", 0}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+/// The same absence, in the background and after a quit: a phone pauses the game far more often than it quits it.
+class TimeAway : public VeteranTest {
+protected:
+    static constexpr double kAway = 600;
+    /// What a launch plays before the player has the restaurant again, as `Launch` runs it.
+    static constexpr double kLaunchSeconds = 3.5;
+    static constexpr int kEnergyUsed = 12;
+    /// Half an hour, which none of the others takes.
+    static constexpr int kLongestContract = 7;
+
+    /// Every timer's figure, with the warehouse's energy last.
+    static std::vector<double> Figures() {
+        std::vector<double> figures;
+        for (const Timer& timer : kTimers) figures.push_back(timer.seconds());
+        figures.push_back(Player().wareHouseManager->currentEnergy);
+        return figures;
+    }
+
+    void SetUp() override {
+        MakeSave();
+        Launch();
+        // Long enough that none runs out over both absences.
+        for (int more = 0; more < 3; ++more) {
+            Player().adBoostManager->AddMoreTime();
+            Player().marketingManager->AddAdsCampaignTime();
+        }
+        for (int used = 0; used < kEnergyUsed; ++used) Player().wareHouseManager->UsingEnergy();
+        NegotiationManager& contracts = Player().GetNegotiationManager();
+        contracts.actives.clear();
+        contracts.ActiveNegotiation(*contracts.GetInfoByID(kLongestContract));
+        Wait(1);
+    }
+};
+
+TEST_F(TimeAway, InTheBackgroundCountsForEveryTimerAsAQuitAndALaunch) {
+    const std::vector<double> before = Figures();
+    driver->Away(kAway);
+    Wait(kLaunchSeconds);
+    const std::vector<double> resumed = Figures();
+    Relaunch(kAway);
+    const std::vector<double> launched = Figures();
+
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const bool isEnergy = i == std::size(kTimers);
+        const char* name = isEnergy ? "warehouse's energy" : kTimers[i].name;
+        // The sales run in a world, and so not while a launch boots.
+        const double tolerance = isEnergy ? 0 : kLaunchSeconds;
+        EXPECT_NE(launched[i], resumed[i]) << name << " runs while the game is closed";
+        EXPECT_NEAR(resumed[i] - before[i], launched[i] - resumed[i], tolerance)
+            << name << ": " << before[i] << ", " << resumed[i] << " after the background, " << launched[i]
+            << " after a quit";
+    }
+}
+
+/// The day's clock of a veteran who launches again and again at the same moment of the device's clock, and of one
+/// who comes back after nearly ten minutes: it shows a time of day that can be, and never goes back.
+class DaysClock : public VeteranTest {
+protected:
+    static constexpr double kPlayed = 30;
+
+    /// The HUD's time as minutes since the first game day began, after checking that it reads as a time of day.
+    static int ShownMinutes() {
+        const std::string shown = Hand::FindShown("txtTime").at(0)->Get<Text>()->GetText();
+        EXPECT_THAT(shown, testing::MatchesRegex("([01][0-9]|2[0-3]):[0-5][0-9]"));
+        const int hours = std::stoi(shown.substr(0, 2));
+        const int minutes = std::stoi(shown.substr(3, 2));
+        EXPECT_EQ(minutes, Clock().minutes) << "the HUD shows the clock's own minute";
+        return (Clock().dayInGame * 24 + hours) * 60 + minutes;
+    }
+};
+
+TEST_F(DaysClock, LaunchedAgainAtOneMomentGoesOnFromWhereItStopped) {
+    MakeSave();
+    const DateTime moment = *options.now;
+    int shownAtQuit = 0;
+    for (int launch = 0; launch < 3; ++launch) {
+        options.now = moment;
+        Launch();
+        EXPECT_GE(ShownMinutes(), shownAtQuit) << "launch " << launch;
+        Wait(kPlayed);
+        shownAtQuit = ShownMinutes();
+        Quit();
+    }
+}
+
+TEST_F(DaysClock, ComingBackCarriesWholeHours) {
+    MakeSave();
+    Launch();
+    SetClock(12, 30);
+    Wait(1);
+    const int before = ShownMinutes();
+    // A game minute to each real second away: 9 hours and 59 minutes.
+    Relaunch(599);
+    EXPECT_NEAR(ShownMinutes(), before + 599, 5);
+    ExpectClockRuns();
+}
 
 /// Switches the C and C++ locales to one that writes 1.234,5. Few machines have such a one installed, so it is made.
 class DecimalComma : public VeteranTest {

@@ -46,7 +46,8 @@ TEST_F(ChestTest, YieldsItsCardsByRarityAndAddsThemToTheCollection) {
 TEST_F(ChestTest, AFreeChestLocksTheNextUntilSkippedOrTomorrow) {
     Frames(1);
     Chests().ClaimFreeChest();
-    EXPECT_EQ(Saved("BoxManager"), R"({"timeBlockFreeChest":7200,"freeChestAvaible":9,"dayReal":7})");
+    // 2030-01-07, counted in days from the first that a date can hold.
+    EXPECT_EQ(Saved("BoxManager"), R"({"timeBlockFreeChest":7200,"freeChestAvaible":9,"dayReal":741083})");
     Pass(2);
     EXPECT_NEAR(Chests().timeBlockFreeChest, 7198, 0.1);
     EXPECT_FALSE(Chests().IsHasFreeChest());

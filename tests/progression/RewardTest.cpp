@@ -58,6 +58,33 @@ TEST_F(RewardTest, AStoredDayOutsideTheWeekIsClamped) {
     }
 }
 
+TEST_F(RewardTest, ANewDayIsALaterDateAndDamageBringsNone) {
+    // 2030-01-07 is the seventh day of its year, and day 741,083 from the first that a date can hold.
+    struct Case {
+        int stored;
+        bool isNewDay;
+    };
+    for (const Case row : {Case{7, false}, Case{6, true}, Case{8, true}, Case{-5, false}, Case{0, false},
+                           Case{741'083, false}, Case{741'082, true}, Case{2'000'000'000, false}}) {
+        SCOPED_TRACE(row.stored);
+        Settings::DeleteAll();
+        Reload();
+        Daily().CollectNow();
+        Settings::SetInt("DayOfYear", row.stored);
+        Reload();
+        Frames(1);
+        EXPECT_EQ(Daily().GetDayPrefs(), row.isNewDay ? 2 : 1);
+    }
+
+    // A year to the day later.
+    Settings::DeleteAll();
+    Reload();
+    Daily().CollectNow();
+    Restart(365 * kDay);
+    Frames(1);
+    EXPECT_EQ(Daily().GetDayPrefs(), 2);
+}
+
 TEST_F(RewardTest, ARoomStageIsRememberedForItsWorldAlone) {
     Rooms().CollectReward(RoomID::Table1, RewardRoomType::Stage_2);
     Rooms().CollectReward(RoomID::Table1, RewardRoomType::Stage_2);

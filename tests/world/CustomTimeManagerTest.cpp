@@ -43,7 +43,9 @@ TEST_F(ClockTest, StartsAtSevenAndCatchesUpAnHourForEachMinuteAway) {
         std::string time;
         int day, counted;
     };
-    for (const Case& row : {Case{12'030, "06:45", 13, 3600}, Case{50, "22:65", 4, 50}, Case{-600, "22:15", 4, 0}}) {
+    // Whole hours carried, and the minute within the hour; a device's clock behind adds nothing.
+    for (const Case& row : {Case{12'030, "06:45", 13, 3600}, Case{50, "23:05", 4, 50}, Case{599, "08:14", 5, 599},
+                            Case{-600, "22:15", 4, 0}, Case{-613, "22:15", 4, 0}, Case{-45, "22:15", 4, 0}}) {
         ReturnAfter(row.away, 4, 22, 15);
         EXPECT_EQ(Clock().ToString(), row.time);
         EXPECT_EQ(Clock().dayInGame, row.day);

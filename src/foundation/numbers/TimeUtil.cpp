@@ -48,8 +48,8 @@ std::string TimeUtil::RemainTimeToString4(float remainTime) {
     return fmt::format("{}:{}", Two(time.Minutes()), Two(time.Seconds()));
 }
 
-std::string TimeUtil::TimeToNewDay() {
-    const TimeSpan left = TimeSpan::FromDays(1) - DateTime::Now().TimeOfDay();
+std::string TimeUtil::TimeToNewDay(double secondsLeft) {
+    const TimeSpan left = TimeSpan::FromSeconds(secondsLeft);
     return fmt::format("{}h: {}m: {}s", left.Hours(), Two(left.Minutes()), Two(left.Seconds()));
 }
 

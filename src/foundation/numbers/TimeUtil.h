@@ -17,8 +17,8 @@ public:
     static std::string RemainTimeToString3(float remainTime);
     /// "02:05"
     static std::string RemainTimeToString4(float remainTime);
-    /// What is left until local midnight: "0h: 00m: 30s".
-    static std::string TimeToNewDay();
+    /// What is left until a new day: "0h: 00m: 30s".
+    static std::string TimeToNewDay(double secondsLeft);
 };
 
 }  // namespace velliora

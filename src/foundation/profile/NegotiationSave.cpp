@@ -25,6 +25,10 @@ void NegotiationSave::LoadData() {
     }
 }
 
+void NegotiationSave::CountTimeAway() {
+    for (const int world : kWorlds) GetNegotiationManager(world).CountTimeAway();
+}
+
 void NegotiationSave::Update() {
     for (const int world : kWorlds) GetNegotiationManager(world).Update();
 }

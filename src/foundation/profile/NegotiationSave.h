@@ -8,6 +8,7 @@ namespace velliora {
 class NegotiationSave {
 public:
     void LoadData();
+    void CountTimeAway();
     /// Contracts run in every world, wherever the player is.
     void Update();
     /// Writes the record if it is marked.

@@ -86,6 +86,16 @@ void PlayerData::LoadData() {
     dailyRewardManager->LoadData();
 }
 
+void PlayerData::CountTimeAway() {
+    // The clock first: the chests' lock counts the time away that it measures.
+    timeManager->MeasureTimeAway();
+    boxManager->CountTimeAway();
+    marketingManager->CountTimeAway();
+    adBoostManager->CountTimeAway();
+    NegotiationSave->CountTimeAway();
+    wareHouseManager->RefillForTimeAway();
+}
+
 void PlayerData::Update() {
     adBoostManager->Update();
     marketingManager->Update();

@@ -36,6 +36,9 @@ public:
     ~PlayerData();
 
     void LoadData();
+    /// Gives the time away to every timer that runs while the game is closed, as a launch does; the game calls it
+    /// too when it comes back from the background.
+    void CountTimeAway();
     /// Steps the feature managers, and saves every ten seconds.
     void Update();
     /// Writes what has changed, to be committed at the end of this frame.

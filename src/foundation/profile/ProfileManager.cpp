@@ -56,7 +56,9 @@ void ProfileManager::Step() {
 }
 
 void ProfileManager::OnPause(bool paused) {
-    if (paused && !wipedData) playerData->SaveData();
+    if (wipedData) return;
+    // Ahead of the scene's own objects, which take the time away that the profile measures as it comes back.
+    paused ? playerData->SaveData() : playerData->CountTimeAway();
 }
 
 void ProfileManager::OnQuit() {

@@ -39,6 +39,10 @@ void AdBoostManager::LoadData() {
         remainBoostSeconds = 0;
         remainBoostX2SpeedSeconds = 0;
     }
+    CountTimeAway();
+}
+
+void AdBoostManager::CountTimeAway() {
     CountDown(static_cast<float>(TimeAwaySince(timeOnlineLast)));
 }
 

@@ -26,6 +26,8 @@ public:
     float remainBoostSeconds_Reputation = 0;
 
     void LoadData();
+    /// The boosts run while the game is closed or in the background.
+    void CountTimeAway();
     void SaveData();
     std::string GetJsonData() const;
     /// Counts the boosts down, and sets the game's time scale.

@@ -31,6 +31,10 @@ void MarketingManager::LoadData() {
     Log::Info("MarketingManager LoadData");
     LoadRecord(kKey, *this);
     if (timeOnlineLast.empty()) remainBoostSeconds = 0;
+    CountTimeAway();
+}
+
+void MarketingManager::CountTimeAway() {
     CountDown(static_cast<float>(TimeAwaySince(timeOnlineLast)));
 }
 

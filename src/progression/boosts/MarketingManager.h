@@ -19,6 +19,8 @@ public:
     std::string timeOnlineLast;
 
     void LoadData();
+    /// The campaign runs while the game is closed or in the background.
+    void CountTimeAway();
     void SaveData();
     std::string GetJsonData() const;
     void Update();

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "foundation/profile/ProfileManager.h"
 #include "foundation/profile/StoredRecord.h"
+#include "progression/RealTime.h"
 #include "progression/cards/CardDataConfig.h"
 #include "progression/cards/CardManager.h"
 #include "ui/UIManager.h"
@@ -65,10 +66,17 @@ void BoxManager::LoadData() {
     Log::Info("BoxManager LoadData");
     LoadRecord(kKey, *this);
     amountOfEachCard.clear();
-    if (timeBlockFreeChest > 0) {
-        timeBlockFreeChest -= static_cast<float>(ProfileManager::PlayerData().timeManager->GetTimeAway());
-        IsChangeData = true;
-    }
+    // None before the first frame of a profile, which gives it the day's chests. Stored as read, so that a day
+    // past today waits for tomorrow only.
+    const int day = ReadDay(dayReal).value_or(0);
+    if (std::exchange(dayReal, day) != day) IsChangeData = true;
+    CountTimeAway();
+}
+
+void BoxManager::CountTimeAway() {
+    if (timeBlockFreeChest <= 0) return;
+    timeBlockFreeChest -= static_cast<float>(ProfileManager::PlayerData().timeManager->GetTimeAway());
+    IsChangeData = true;
 }
 
 void BoxManager::SaveData() {
@@ -80,8 +88,8 @@ void BoxManager::Update() {
         timeBlockFreeChest -= Time::Delta();
         IsChangeData = true;
     }
-    const int today = ProfileManager::PlayerData().timeManager->Now().DayOfYear();
-    if (today == dayReal) return;
+    const int today = Today();
+    if (dayReal >= today) return;
     dayReal = today;
     freeChestAvaible = kFreeChestsPerDay;
     ForceSkipBlockTimeFreeChest();

@@ -23,10 +23,11 @@ public:
 
     float timeBlockFreeChest = 0;  ///< Seconds until the next free chest; 0 or less when it is ready.
     int freeChestAvaible = kFreeChestsPerDay;
-    static constexpr int kLastDayOfYear = 366;
-    int dayReal = 0;  ///< The day of the year on which the allowance was last refilled.
+    int dayReal = 0;  ///< The day on which the allowance was last refilled, as `ReadDay` reads it.
 
     void LoadData();
+    /// The lock of the free chest runs while the game is closed or in the background.
+    void CountTimeAway();
     void SaveData();
     void Update();
 
@@ -44,7 +45,7 @@ public:
     void Fields(auto& field) {
         field("timeBlockFreeChest", timeBlockFreeChest, SecondsUpTo(kFreeChestLockSeconds));
         field("freeChestAvaible", freeChestAvaible, Range<int>{0, kFreeChestsPerDay});
-        field("dayReal", dayReal, Range<int>{0, kLastDayOfYear});
+        field("dayReal", dayReal, kCounts);
     }
 
 private:

@@ -39,6 +39,10 @@ void NegotiationManager::Load() {
                   [this](const NegotiationContract& contract) { return !GetInfoByID(contract.negotiationID); });
     for (NegotiationContract& contract : actives)
         contract.time = std::min(contract.time, GetInfoByID(contract.negotiationID)->time);
+    CountTimeAway();
+}
+
+void NegotiationManager::CountTimeAway() {
     if (timeOnlineLast.empty()) return;
     if (CountDown(ToInt(TimeAwaySince(timeOnlineLast)))) Record().IsMarkChangeData();
     // The absence is counted: a save before the first frame must not leave it to be counted again.

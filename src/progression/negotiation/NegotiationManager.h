@@ -32,6 +32,8 @@ public:
 
     /// Counts the time spent away.
     void Load();
+    /// The contracts run while the game is closed or in the background.
+    void CountTimeAway();
     void Update();
 
     /// Draws the next offer and prices it by the restaurant's earnings; null when every guest is under contract.

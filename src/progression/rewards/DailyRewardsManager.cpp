@@ -6,20 +6,16 @@
 #include "engine/storage/Settings.h"
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
+#include "progression/RealTime.h"
 #include "progression/chests/BoxManager.h"
 #include "progression/rewards/DailyRewardsData.h"
 #include "ui/UIManager.h"
-#include "world/CustomTimeManager.h"
 
 namespace velliora {
 namespace {
 
 DailyRewardsData& Days() {
     return *ProfileManager::Config().dailyRewardConfig;
-}
-
-int Today() {
-    return ProfileManager::PlayerData().timeManager->Now().DayOfYear();
 }
 
 void Pay(const ItemReward& reward) {
@@ -42,15 +38,18 @@ void DailyRewardsManager::LoadData() {
     if (!Settings::HasKey(keyDay)) return StartCycle();
     Days().Load();
     dayPrefs = GetDayPrefs();
-    dayOfYearPrefs = GetDayOfYearPrefs();
+    // Stored as read, so that a day past today waits for tomorrow only.
+    dayBegan = GetDayBeganPrefs();
+    Settings::SetInt(keyDayOfYear, dayBegan);
 }
 
 int DailyRewardsManager::GetDayPrefs() const {
     return std::clamp(Settings::GetInt(keyDay, 1), 1, kDaysInCycle);
 }
 
-int DailyRewardsManager::GetDayOfYearPrefs() const {
-    return Settings::GetInt(keyDayOfYear, Today());
+int DailyRewardsManager::GetDayBeganPrefs() const {
+    // A day that cannot be read is today's: damage brings no new day.
+    return ReadDay(Settings::GetInt(keyDayOfYear, Today())).value_or(Today());
 }
 
 bool DailyRewardsManager::IsCollectedDay() const {
@@ -72,7 +71,7 @@ void DailyRewardsManager::ClaimReward(int index) {
 }
 
 void DailyRewardsManager::CompareTime() {
-    if (Today() != dayOfYearPrefs && IsCollectedDay()) IncreaseDayPrefs();
+    if (Today() > dayBegan && IsCollectedDay()) IncreaseDayPrefs();
 }
 
 void DailyRewardsManager::IncreaseDayPrefs() {
@@ -87,9 +86,9 @@ void DailyRewardsManager::StartCycle() {
 
 void DailyRewardsManager::SaveDay(int day) {
     dayPrefs = day;
-    dayOfYearPrefs = Today();
+    dayBegan = Today();
     Settings::SetInt(keyDay, dayPrefs);
-    Settings::SetInt(keyDayOfYear, dayOfYearPrefs);
+    Settings::SetInt(keyDayOfYear, dayBegan);
 }
 
 }  // namespace velliora

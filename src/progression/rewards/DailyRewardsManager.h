@@ -20,16 +20,17 @@ public:
 
 private:
     static constexpr const char* keyDay = "DailyRewardDay";
+    /// Named so by the save format; it holds the day on which the current day began, as `ReadDay` reads it.
     static constexpr const char* keyDayOfYear = "DayOfYear";
 
     void StartCycle();
     void SaveDay(int day);
     void IncreaseDayPrefs();
-    int GetDayOfYearPrefs() const;
+    int GetDayBeganPrefs() const;
     void CompareTime();
 
     int dayPrefs = 1;
-    int dayOfYearPrefs = 0;  ///< The day of the year on which the current day began.
+    int dayBegan = 0;  ///< The day on which the current day began.
 };
 
 }  // namespace velliora

@@ -1,9 +1,10 @@
 #include "shop/slots/UIShopIAPPackage.h"
 
-#include "engine/time/DateTime.h"
 #include "foundation/numbers/TimeUtil.h"
+#include "progression/RealTime.h"
 #include "progression/research/ResearchManager.h"
 #include "shop/ShopTools.h"
+#include "world/CustomTimeManager.h"
 
 namespace velliora {
 
@@ -29,7 +30,7 @@ void UIShopIAPPackage::OnShown() {
 
 void UIShopIAPPackage::Step() {
     if (!IsOnOffer()) return node->SetActive(false);
-    if (txtTimeSale) txtTimeSale->SetText(TimeUtil::TimeToNewDay());
+    if (txtTimeSale) txtTimeSale->SetText(TimeUtil::TimeToNewDay(SecondsToNewDay()));
 }
 
 const OfferData& UIShopIAPPackage::Package() const {
@@ -43,7 +44,8 @@ bool UIShopIAPPackage::IsOnOffer() const {
         case OfferID::NoAds2:
             return !player.ResourceSave.activeRemoveAds && !player.researchManager->IBRP1 &&
                    !player.researchManager->IBRP2;
-        case OfferID::WareHouse_SuperTastyPackage: return DateTime::Now().Day() % 2 == 1;
+        // Every other day by the game's clock, whose new day the countdown shows.
+        case OfferID::WareHouse_SuperTastyPackage: return player.timeManager->Now().Day() % 2 == 1;
         default: return true;
     }
 }

@@ -120,7 +120,8 @@ void GameManager::OnPause(bool paused) {
     if ((DateTime::Now() - lastPauseTime).TotalMinutes() < kMinutesAwayToCatchUp) return;
     if (IsStoryRunning() || (Tutorials::instance && Tutorials::instance->IsActiveOnScene())) return;
 
-    timeManager->LoadData();
+    // The profile has measured the time away, and its timers have taken it.
+    timeManager->CatchUp();
     // The absence skipped closing time, so at night the restaurant starts afresh, empty.
     timeManager->IsOffRestaurant() ? ReloadGame() : CalculateProfitOffline();
 }
