@@ -5,11 +5,14 @@
 
 #include "agents/ICustomer.h"
 #include "agents/staff/Waiter.h"
+#include "drive/Screen.h"
 #include "drive/play/Bot.h"
 #include "engine/core/Find.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -143,6 +146,148 @@ TEST_P(TutorialWindowTest, EverySpotlightIsOnItsTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TallAndWide, TutorialWindowTest,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(1280, 720)));
+
+/// How far apart two drawings of a pixel may be, summed over red, green and blue, and still be the same.
+constexpr int kSamePixel = 60;
+/// The share of a label's letters that the hand may overlap, at its outline, and leave the label readable.
+constexpr float kReadableShare = 0.03f;
+
+bool IsAlike(Pixel first, Pixel second) {
+    const glm::ivec3 difference = glm::abs(glm::ivec3(first) - glm::ivec3(second));
+    return difference.x + difference.y + difference.z <= kSamePixel;
+}
+
+/// The box of the pixels in which two pictures of one frame differ, top row first; empty if none do.
+Area Difference(const Bitmap& first, const Bitmap& second) {
+    Area box;
+    for (int y = 0; y < first.size.y; ++y) {
+        for (int x = 0; x < first.size.x; ++x) {
+            if (!IsAlike(first.At(x, y), second.At(x, y))) box = box.Joined({Vec2(x, y), Vec2(x + 1, y + 1)});
+        }
+    }
+    return box;
+}
+
+/// Where a widget shows, in the picture's pixels, top row first.
+Area InPicture(const PlacedWidget& widget, glm::ivec2 size) {
+    const Area area = widget.Visible().Within({Vec2(0), Vec2(size)});
+    return {{area.min.x, size.y - area.max.y}, {area.max.x, size.y - area.min.y}};
+}
+
+/// Letters of a label, in the picture's pixels: where the frame differs from one drawn without the label.
+struct Letters {
+    int count = 0;
+    int underHand = 0;
+};
+
+Letters LettersOf(Renderer& renderer, Text& label, Area area, const Bitmap& bare, const Bitmap& withHand) {
+    const float alpha = label.Alpha();
+    label.SetAlpha(0);
+    const Bitmap unlabelled = renderer.Screenshot();
+    label.SetAlpha(alpha);
+    Letters letters;
+    for (int y = static_cast<int>(area.min.y); y < area.max.y; ++y) {
+        for (int x = static_cast<int>(area.min.x); x < area.max.x; ++x) {
+            if (IsAlike(bare.At(x, y), unlabelled.At(x, y))) continue;
+            ++letters.count;
+            letters.underHand += !IsAlike(bare.At(x, y), withHand.At(x, y));
+        }
+    }
+    return letters;
+}
+
+/// Leaves the interface out of the pictures drawn meanwhile, and leaves the game as it was.
+class InterfaceAside {
+public:
+    InterfaceAside() {
+        std::erase_if(Widgets::Get().canvases, [](const Ref<Canvas>& canvas) { return canvas->node->name == "HUD"; });
+    }
+    ~InterfaceAside() { Widgets::Get().canvases = all; }
+
+private:
+    const std::vector<Ref<Canvas>> all = Widgets::Get().canvases;
+};
+
+/// Whether an open panel's backdrop dims the label: the player reads the panel, not what lies behind it.
+bool IsDimmed(const Node& label) {
+    for (const UIPanel* panel : Scenes::Root()->GetAllInChildren<UIPanel>()) {
+        const Node* backdrop = panel->node->Find("backdrop");
+        if (!panel->node->IsShown() || !backdrop || !backdrop->IsShown() || label.IsWithin(panel->node)) continue;
+        if (backdrop->Get<Image>()->GetColor().a > 0) return true;
+    }
+    return false;
+}
+
+/// The labels that the tutorial's hand leaves unreadable in this frame, from the drawn picture alone: the frame is
+/// drawn with the hand and without it, and each label near the hand without its words, to tell its letters from what
+/// lies behind them. A sign in the restaurant that the interface covers for the most part is not read anyway, nor is
+/// what a panel dims.
+std::vector<std::string> CoveredLabels(Renderer& renderer, Node& hand) {
+    const Bitmap withHand = renderer.Screenshot();
+    hand.SetActive(false);
+    const Bitmap bare = renderer.Screenshot();
+    const Bitmap world = [&renderer] {
+        const InterfaceAside aside;
+        return renderer.Screenshot();
+    }();
+    const Area handArea = Difference(withHand, bare);
+    std::vector<std::string> covered;
+    if (handArea.IsEmpty()) covered.push_back("no hand is drawn");
+    for (const PlacedWidget& widget : Widgets::Collect()) {
+        Text* label = widget.rect->node->Get<Text>();
+        const Area area = InPicture(widget, bare.size).Within(handArea);
+        // An amount that rises over a payer is gone in a moment.
+        if (!label || label->GetText().empty() || area.IsEmpty() || label->node->GetInParents<UIMoneyEff>()) continue;
+        if (IsDimmed(*label->node)) continue;
+        const Letters letters = LettersOf(renderer, *label, area, bare, withHand);
+        if (widget.surface.inWorld) {
+            const Area whole = InPicture(widget, bare.size);
+            const Letters shown = LettersOf(renderer, *label, whole, bare, bare);
+            const InterfaceAside aside;
+            if (2 * shown.count < LettersOf(renderer, *label, whole, world, world).count) continue;
+        }
+        if (letters.underHand > kReadableShare * letters.count + 1)
+            covered.push_back(fmt::format("\"{}\" ({}, {} of {} pixels)", label->GetText(), widget.rect->node->Path(),
+                                          letters.underHand, letters.count));
+    }
+    hand.SetActive(true);
+    return covered;
+}
+
+class HandTest : public TutorialTest, public testing::WithParamInterface<glm::ivec2> {};
+
+// Every spotlight of every step, once it has come to rest: the hand points at its target and leaves the target's own
+// price and label readable, and every other label on screen, the restaurant's signs among them.
+TEST_P(HandTest, LeavesEveryLabelReadable) {
+    options.width = GetParam().x;
+    options.height = GetParam().y;
+    Launch();
+    Renderer& renderer = driver->GetScreen().renderer;
+    std::map<std::string, std::vector<std::string>> covered;
+    std::set<TutorialStepID> seen;
+    Vec2 lastTip{-1};
+    eachFrame = [&] {
+        const UIFocusBlocker& blocker = *Tutorials::instance->blocker;
+        if (!IsSpotlit() || Tutorials::instance->IsBlockInput) return;
+        Node& hand = *blocker.node->Find("hand");
+        const Vec2 tip = hand.Get<Rect>()->ScreenBounds().Center();
+        const std::string where = blocker.Target() ? blocker.Target()->node->Path() : "the restaurant";
+        const std::string spotlight = fmt::format("{} at {}", EnumName(Shown()), where);
+        // A panel that slides in carries the spotlight with it.
+        if (std::exchange(lastTip, tip) != tip || covered.contains(spotlight)) return;
+        covered[spotlight] = CoveredLabels(renderer, hand);
+        seen.insert(Shown());
+    };
+    EXPECT_TRUE(PlayUntil(IsThrough, 2 * kHour, Subsidise)) << Run("state") << testing::PrintToString(Pending());
+    std::erase_if(covered, [](const auto& entry) { return entry.second.empty(); });
+    EXPECT_THAT(covered, testing::IsEmpty());
+    for (const TutorialStep& step : ProfileManager::Config().tutorialConfig->steps) {
+        EXPECT_TRUE(seen.contains(step.stepID)) << EnumName(step.stepID);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TallAndWide, HandTest,
                          testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(1280, 720)));
 
 constexpr float kWidestZoom = 30;

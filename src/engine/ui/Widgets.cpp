@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,14 @@ std::vector<const Node*> InOrder(const std::vector<Ref<T>>& canvases, auto rankO
     std::vector<const Node*> nodes;
     for (const auto& entry : ranked) nodes.push_back(entry.second);
     return nodes;
+}
+
+/// Whether it hides what lies behind it: a box, even one that only dims, but neither a clear one, which only takes the
+/// taps of a panel that leaves the restaurant in view, nor a ring, which marks what lies within it.
+bool Hides(const PlacedWidget& widget) {
+    const Image* image = widget.rect->node->Get<Image>();
+    if (!widget.surface.solid || !image || image->Alpha() <= 0 || image->box.ring > 0) return false;
+    return image->box.top.a > 0 || image->box.bottom.a > 0;
 }
 
 }  // namespace
@@ -83,7 +92,7 @@ bool Widgets::IsHiddenAt(const std::vector<PlacedWidget>& widgets, std::size_t i
     for (std::size_t front = index + 1; front < widgets.size(); ++front) {
         const Node& other = *widgets[front].rect->node;
         if ((besides && other.IsWithin(besides)) || other.IsWithin(&node) || node.IsWithin(&other)) continue;
-        if (widgets[front].surface.solid && widgets[front].Covers(pixel)) return true;
+        if (Hides(widgets[front]) && widgets[front].Covers(pixel)) return true;
     }
     return false;
 }

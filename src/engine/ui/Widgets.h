@@ -35,8 +35,8 @@ public:
     static std::vector<PlacedWidget> Collect(bool forDrawing = false);
     /// The frontmost of them that takes a hit at that pixel, or null.
     static const PlacedWidget* HitAt(const std::vector<PlacedWidget>& widgets, Vec2 pixel);
-    /// Whether something solid in front of the one at `index` hides that pixel of it. What lies within `besides`, or
-    /// within the widget, or holds it, does not count.
+    /// Whether something solid and not clear in front of the one at `index` hides that pixel of it. What lies within
+    /// `besides`, or within the widget, or holds it, does not count.
     static bool IsHiddenAt(const std::vector<PlacedWidget>& widgets, std::size_t index, Vec2 pixel,
                            const Node* besides = nullptr);
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Widgets.h"
+#include "ui/world/UIMoneyEff.h"
 
 namespace velliora {
 
@@ -24,6 +25,16 @@ constexpr float kWidgetRingRadius = 34;
 constexpr float kRoundRadius = 999;
 /// Degrees by which the hand may turn about its fingertip, to keep clear of labels.
 constexpr float kHandTilts[] = {0, 35, -35, 70, -70};
+/// Where the fingertip may touch, from the target's middle: the middle first, and then, where a label lies under it,
+/// the corners and sides of the target, which leave its price and name to be read.
+constexpr Vec2 kHandTips[] = {{0, 0}, {1, -1}, {1, 1}, {-1, -1}, {-1, 1}, {1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+/// How far towards its corners and sides, in halves of its size.
+constexpr float kTipReach = 0.7f;
+/// How far from the hand's pivot the drawn fingertip lies at most as it taps, in canvas units.
+constexpr float kFingerReach = 44;
+/// How far the hand draws back from its fingertip as it taps, in its picture's own units: it keeps clear of labels at
+/// every moment of the tap.
+constexpr Vec2 kTapSweep{0, -24};
 
 /// Where a widget appears, in canvas units from the middle of the screen.
 Area OnCanvas(const Rect& widget) {
@@ -57,6 +68,7 @@ void UIFocusBlocker::OnShow() {
 
 void UIFocusBlocker::OnChangePos(Vec2 pos, int size) {
     target = nullptr;
+    handPose.reset();
     centre = pos;
     sizeCMask = size;
     Arrange();
@@ -64,6 +76,7 @@ void UIFocusBlocker::OnChangePos(Vec2 pos, int size) {
 
 void UIFocusBlocker::SetPivot(Node& transformTarget, int size) {
     target = transformTarget.Get<Rect>();
+    handPose.reset();
     sizeCMask = size;
     Arrange();
 }
@@ -78,9 +91,11 @@ void UIFocusBlocker::Arrange() {
     // A spot in the restaurant gets a round hole of the caller's side; a widget, one that follows its outline.
     Vec2 holeSize(static_cast<float>(sizeCMask));
     Vec2 ringSize = holeSize * kRingToHole;
+    Vec2 aimedSize = holeSize;
     if (target) {
         const Area area = OnCanvas(*target);
         centre = area.Center();
+        aimedSize = area.Size();
         holeSize = area.Size() + 2 * kWidgetMargin;
         ringSize = holeSize + 2 * kWidgetRingMargin;
     }
@@ -89,46 +104,68 @@ void UIFocusBlocker::Arrange() {
     CMask->SetSize(holeSize);
     CMask->node->Get<Image>()->SetAlpha(target ? 0 : 1);
     for (const Ref<Image>& ring : rings) ring->box.radius = Vec4(target ? kWidgetRingRadius : kRoundRadius);
-    // The fingertip is the hand's pivot.
-    hand->SetPosition(hole);
     lightMask->SetSize(ringSize);
 
     dimmers.Surround(hole, holeSize);
     fence.Surround(hole, target ? target->Size() : holeSize);
 
-    AimHand(hole);
+    // The fingertip taps within the ring, wherever on the target it points.
+    AimHand(hole, glm::max(glm::min(aimedSize / 2.0f * kTipReach, ringSize / 2.0f - kFingerReach), 0.0f));
 }
 
-void UIFocusBlocker::AimHand(Vec2 hole) {
-    // The hand comes from the bottom right, unless the screen ends there; then from the corners nearest that.
+void UIFocusBlocker::AimHand(Vec2 hole, Vec2 reach) {
+    const std::vector<PlacedWidget> widgets = Widgets::Collect();
+    if (handPose) {
+        Pose(*handPose, hole, reach);
+        if (IsHandClear(widgets, Kept::EveryLabel)) return;
+    }
+    // The hand comes from the bottom right, unless the screen ends there; then from the corners nearest that. Off the
+    // middle, it comes from beyond the side that it touches, and so stays off the rest of the target. Where every pose
+    // hides some label, the target's own and the restaurant's signs still have to be read, and then the target's.
     const Vec2 edge = node->Get<Rect>()->Size() / 2.0f - kHandReach;
     const Vec2 first{hole.x > edge.x ? -1 : 1, hole.y < -edge.y ? -1 : 1};
-    const Vec2 corners[] = {first, {-first.x, first.y}, {first.x, -first.y}, -first};
-    const std::vector<PlacedWidget> widgets = Widgets::Collect();
-    for (const Vec2 corner : corners) {
-        for (const float tilt : kHandTilts) {
-            hand->node->SetScale({corner, 1});
-            hand->node->SetEuler({0, 0, tilt});
-            if (IsHandClear(widgets)) return;
+    for (const Kept kept : {Kept::EveryLabel, Kept::TargetAndSigns, Kept::Target}) {
+        for (const Vec2 tip : kHandTips) {
+            const Vec2 side{tip.x != 0 ? tip.x : first.x, tip.y != 0 ? -tip.y : first.y};
+            for (const Vec2 corner : {side, Vec2(-side.x, side.y), Vec2(side.x, -side.y), -side}) {
+                for (const float tilt : kHandTilts) {
+                    const HandPose pose{tip, corner, tilt};
+                    Pose(pose, hole, reach);
+                    if (IsHandClear(widgets, kept)) return void(handPose = pose);
+                }
+            }
         }
     }
-    hand->node->SetScale({first, 1});
-    hand->node->SetEuler(Vec3(0));
+    handPose.reset();
+    Pose({.corner = first}, hole, reach);
 }
 
-bool UIFocusBlocker::IsHandClear(const std::vector<PlacedWidget>& widgets) const {
+void UIFocusBlocker::Pose(const HandPose& pose, Vec2 hole, Vec2 reach) const {
+    // The fingertip is the hand's pivot.
+    hand->SetPosition(hole + pose.tip * reach);
+    hand->node->SetScale({pose.corner, 1});
+    hand->node->SetEuler({0, 0, pose.tilt});
+}
+
+bool UIFocusBlocker::IsHandClear(const std::vector<PlacedWidget>& widgets, Kept kept) const {
     const WidgetSurface ink = WidgetSurface::Of(*handInk->node);
-    const Area drawn = ink.toScreen.Around(ink.area);
+    const Area tapping = ink.area.Joined(ink.area.Moved(kTapSweep));
+    const Area drawn = ink.toScreen.Around(tapping);
     if (!Area{Vec2(0), Input::ScreenSize()}.Holds(drawn)) return false;
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         const PlacedWidget& widget = widgets[i];
+        // The target's own price and name count as much as any other label, and so do the signs in the restaurant;
+        // an amount that rises over a payer is gone in a moment, and the hand does not jump aside for it.
         const Node* shown = widget.rect->node;
-        const bool isOurs =
-            shown->IsWithin(node) || (target && (shown->IsWithin(target->node) || target->node->IsWithin(shown)));
-        if (isOurs || widget.surface.inWorld || !widget.IsLabel()) continue;
+        const bool isTargets = target && shown->IsWithin(target->node);
+        const bool isKept =
+            kept == Kept::EveryLabel || isTargets || (kept == Kept::TargetAndSigns && widget.surface.inWorld);
+        if (!isKept || shown->IsWithin(node) || shown->GetInParents<UIMoneyEff>() || !widget.IsLabel()) continue;
         const Area words = widget.Inked();
-        if (ink.toScreen.Overlaps(ink.area, words) && !Widgets::IsHiddenAt(widgets, i, words.Center(), node))
-            return false;
+        // The hole shows the target whole, its labels with it; a sign that the interface covers for the most part is
+        // not read.
+        const bool isSeen = isTargets || !Widgets::IsHiddenAt(widgets, i, words.Center(), node);
+        if (isSeen && ink.toScreen.Overlaps(tapping, words)) return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -40,10 +41,23 @@ private:
         void Surround(Vec2 middle, Vec2 size) const;
     };
 
+    /// How the hand points: at which point of the target, from which corner, turned by how much.
+    struct HandPose {
+        Vec2 tip{0};  ///< Towards which of the target's corners or sides, from its middle.
+        Vec2 corner{1};
+        float tilt = 0;
+    };
+
     void Arrange();
-    /// Turns the hand, which points at `hole`, to come from a corner where it stays on screen and hides no label.
-    void AimHand(Vec2 hole);
-    bool IsHandClear(const std::vector<PlacedWidget>& widgets) const;
+    /// Puts the hand on a point of the target, up to `reach` from its middle at `hole`, and turns it to come from a
+    /// corner, so that it stays on screen and hides no label, the target's own included. It keeps its pose for as long
+    /// as that is clear.
+    void AimHand(Vec2 hole, Vec2 reach);
+    void Pose(const HandPose& pose, Vec2 hole, Vec2 reach) const;
+    /// The labels that the hand must leave to be read, from the most to the fewest.
+    enum class Kept { EveryLabel, TargetAndSigns, Target };
+    /// Whether the hand is on screen and hides none of the labels kept.
+    bool IsHandClear(const std::vector<PlacedWidget>& widgets, Kept kept) const;
 
     Frame dimmers, fence;
     Ref<Rect> hand, handInk, lightMask;
@@ -51,6 +65,7 @@ private:
     Ref<Rect> target;
     Vec2 centre{0};
     int sizeCMask = 200;
+    std::optional<HandPose> handPose;  ///< The last clear one, for as long as the hole stays on its target.
 };
 
 }  // namespace velliora
