@@ -50,6 +50,8 @@ public:
     bool moreThanEnergyMax = false;  ///< A bought refill lets energy stay above the cap.
 
     void LoadData();
+    /// A damaged record reads as a board emptied, with no energy and no creation left, each coming back with time.
+    void TakeLeast();
     void SaveData();
     std::string GetJsonData() const;
     void Update();

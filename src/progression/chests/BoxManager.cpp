@@ -71,6 +71,12 @@ void BoxManager::LoadData() {
     }
 }
 
+void BoxManager::TakeLeast() {
+    freeChestAvaible = 0;
+    dayReal = ProfileManager::PlayerData().timeManager->Now().DayOfYear();
+    IsChangeData = true;
+}
+
 void BoxManager::SaveData() {
     if (std::exchange(IsChangeData, false)) SaveRecord(kKey, *this);
 }

@@ -29,6 +29,8 @@ public:
     void LoadData();
     void SaveData();
     void Update();
+    /// A damaged record reads as today's free chests all taken.
+    void TakeLeast();
 
     bool IsHasFreeChest() const { return freeChestAvaible > 0 && timeBlockFreeChest <= 0; }
     void ClaimFreeChest();
