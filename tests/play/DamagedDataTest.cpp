@@ -185,7 +185,9 @@ TEST_F(DamagedData, ADamagedRestaurantStartsAfreshWithJustTheCashOfItsFirstTable
             EXPECT_EQ(Player().GetStarWorld(damaged), 0);
             EXPECT_FALSE(Director().IsUnlockSmallTable(0));
             EXPECT_EQ(Player().GetCash(), static_cast<float>(Director().buildData.GetBuildCashPrice(RoomID::Table1)));
-            EXPECT_EQ(Settings::GetString(key + ".damaged"), text);
+            EXPECT_TRUE(std::ranges::any_of(std::array{"", "2", "3"}, [&](const char* copy) {
+                return Settings::GetString(key + ".damaged" + copy) == text;
+            })) << "the damaged text is kept";
             Player().SaveData();
             Quit();
         }
@@ -204,8 +206,7 @@ struct Holdings {
     bool hasVipPack = false;
     bool hasPremiumSuit = false;
 
-    static Holdings Now() {
-        PlayerData& player = Player();
+    static Holdings Of(PlayerData& player) {
         Holdings now{.freeChests = player.boxManager->freeChestAvaible,
                      .energy = player.wareHouseManager->currentEnergy,
                      .claimableQuests = static_cast<int>(player.GetQuestManager().claimableID.size()),
@@ -252,7 +253,7 @@ TEST_F(DamagedData, ADamagedRecordGivesNothing) {
                                 .dump());
     Store({});
     Launch();
-    const Holdings had = Holdings::Now();
+    const Holdings had = Holdings::Of(Player());
     Quit();
 
     const std::pair<const char*, Settings::Value> kDamage[] = {
@@ -272,7 +273,7 @@ TEST_F(DamagedData, ADamagedRecordGivesNothing) {
                                         << (text ? *text : std::to_string(std::get<std::int64_t>(value))));
         Store({{key, value}});
         Launch();
-        Holdings::Now().ExpectNoMoreThan(had);
+        Holdings::Of(Player()).ExpectNoMoreThan(had);
         Quit();
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -147,8 +148,21 @@ struct KindsOf<std::optional<T>> {
     static constexpr unsigned value = KindsOf<T>::value | kNullKind;
 };
 
+template <class T>
+struct KindsOf<std::shared_ptr<T>> {
+    static constexpr unsigned value = KindsOf<T>::value;
+};
+
 /// The kind of JSON value that `data` holds, as a bit of `JsonKind`.
 unsigned KindOf(const Data& data);
+
+/// Throws `MisshapenRecord` when a stored record holds at `data` a kind of value that the game never writes for a `T`.
+template <class T>
+void CheckKind(const Data& data, Reading reading) {
+    if (!reading.strict && !(KindOf(data) & KindsOf<T>::value)) {
+        throw MisshapenRecord(data.Where() + ": not the kind of value that is kept there");
+    }
+}
 
 /// Reads the fields that it is shown from one JSON object. A field that the data leaves out keeps its value, except
 /// for a reference to a node, which is then looked up by the field's name.
@@ -199,9 +213,7 @@ private:
         const auto member = Take(name);
         if (!member) return false;
         ++found;
-        if (!reading.strict && !(KindOf(*member) & KindsOf<T>::value)) {
-            throw MisshapenRecord(member->Where() + ": not the kind of value that is kept there");
-        }
+        CheckKind<T>(*member, reading);
         try {
             Codec<T>::Read(*member, value, reading);
         } catch (const DataError&) {
@@ -310,6 +322,7 @@ struct Codec<std::vector<T>> : ListWriter<std::vector<T>> {
         const auto items = data.Items();
         list.clear();
         for (const Data& item : items) {
+            CheckKind<T>(item, reading);
             try {
                 T value{};
                 Codec<T>::Read(item, value, reading);
@@ -326,7 +339,10 @@ struct Codec<std::array<T, kSize>> : ListWriter<std::array<T, kSize>> {
     static void Read(const Data& data, std::array<T, kSize>& list, Reading reading) {
         const auto items = data.Items();
         if (items.size() != kSize) data.Fail("expected " + std::to_string(kSize) + " entries");
-        for (std::size_t i = 0; i < kSize; ++i) Codec<T>::Read(items[i], list[i], reading);
+        for (std::size_t i = 0; i < kSize; ++i) {
+            CheckKind<T>(items[i], reading);
+            Codec<T>::Read(items[i], list[i], reading);
+        }
     }
 };
 
@@ -346,7 +362,10 @@ struct Codec<std::optional<T>> {
 template <class T, class Less>
 struct Codec<std::map<std::string, T, Less>> {
     static void Read(const Data& data, std::map<std::string, T, Less>& map, Reading reading) {
-        for (const auto& [key, member] : data.Members()) Codec<T>::Read(member, map[key], reading);
+        for (const auto& [key, member] : data.Members()) {
+            CheckKind<T>(member, reading);
+            Codec<T>::Read(member, map[key], reading);
+        }
     }
     static void Write(JsonWriter& out, const std::map<std::string, T, Less>& map) {
         FieldWriter writer(out);

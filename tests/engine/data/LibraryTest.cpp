@@ -134,7 +134,7 @@ TEST(Fields, RecordsAreLenientAndAssetsStrict) {
     Record record;
     // A text that is no record of this kind, or that holds a value of another kind than the game writes, is damaged
     // as a whole, and leaves the record as it was.
-    for (const std::string text :
+    for (const std::string& text :
          {std::string("[1"), std::string(100'000, '[') + std::string(100'000, ']'), std::string("{}"),
           std::string(R"({"extra": 1})"), std::string(R"({"gems": "many"})"),
           std::string(R"({"gems": 3, "claimed": [1, null]})"), std::string(R"({"gems": 3, "claimed": {"1": 1}})")}) {
