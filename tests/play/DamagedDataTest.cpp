@@ -245,6 +245,12 @@ TEST_F(DamagedData, ADamagedRecordGivesNothing) {
     resources["rpw_a"]["ch"] = kLittleCash;
     resources["isBoughtV1Pack"] = resources["activePremiumSuit"] = true;
     sound["ResourceSave"] = resources.dump();
+    // Every quest that the restaurant has reached is claimed.
+    Json quests = Json::parse(std::get<std::string>(sound.at("QuestSave")));
+    for (const Json& reached : std::exchange(quests["questManager_a"]["claimableID"], Json::array())) {
+        quests["questManager_a"]["claimedID"].push_back(reached);
+    }
+    sound["QuestSave"] = quests.dump();
     sound["PurchaseLedger"] = Json{{"granted", {kPayment, kVipPayment}}}.dump();
     WriteFile("store.json", Json{{"owned", Json::array()},
                                  {"unfinished", Json::array()},
