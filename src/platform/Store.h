@@ -31,6 +31,9 @@ struct Product {
     /// Names the payment of a purchase that is not yet complete, and stays the same each time it is delivered.
     /// Empty otherwise, so also for a product that is only being restored.
     std::string transactionID;
+    /// Names the latest payment that the store has on record for the product, complete or not; empty if it was never
+    /// paid for. A product that is used up when granted leaves this as its one receipt.
+    std::string latestTransactionID;
     std::string localizedTitle;
     std::string localizedPriceString;
     double localizedPrice = 0;

@@ -52,6 +52,12 @@ void WareHouseManager::LoadData() {
     RefillForTimeAway();
 }
 
+void WareHouseManager::TakeLeast() {
+    *this = {};
+    for (const auto member : kCreateSaves) (this->*member).strTimeTarget = DateIn(kCreateCooldownSeconds);
+    targetTimeAddEnergy = DateIn(kEnergyRefillSeconds);
+}
+
 void WareHouseManager::MendRecord() {
     std::erase_if(wareHouseMaterialSaves,
                   [](const WareHouseMaterialSave& item) { return !IsKind(item.wareHouseMaterialType); });

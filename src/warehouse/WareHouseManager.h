@@ -52,6 +52,8 @@ public:
     void LoadData();
     /// Energy comes back while the game is closed or in the background.
     void RefillForTimeAway();
+    /// A damaged record reads as a board emptied, with no energy and no creation left, each coming back with time.
+    void TakeLeast();
     void SaveData();
     std::string GetJsonData() const;
     void Update();

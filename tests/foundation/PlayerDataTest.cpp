@@ -118,7 +118,8 @@ TEST_F(Profile, GarbageInOneRecordLosesThatRecordOnly) {
         Player().SaveData();
         ReloadWith(key, "{\"gm\": 4");
 
-        EXPECT_EQ(Player().GetCash(), key == "ResourceSave" ? 1500 : 0);
+        // Damage never pays: a lost resource record starts with nothing, not with the first run's cash.
+        EXPECT_EQ(Player().GetCash(), 0);
         EXPECT_EQ(KitchenLevel(), key == "RoomSave_1" ? -1 : 2);
         EXPECT_EQ(Saved(key + ".damaged"), "{\"gm\": 4");
     }
@@ -208,17 +209,25 @@ TEST_F(Profile, EveryNumberOfARecordIsHeldToWhatPlayCanProduce) {
     }
 }
 
-TEST_F(Profile, AMissingOrMistypedFieldTakesItsFirstRunValue) {
-    ReloadWith("ResourceSave", R"({"gm": "many", "adTicket": 3, "rpw_a": {"tcf": 2}, "rpw_2": null})");
-    EXPECT_EQ(Player().GetGem(), 0);
+TEST_F(Profile, AMissingFieldTakesItsFirstRunValueAndAMistypedOneDamagesItsRecord) {
+    ReloadWith("ResourceSave", R"({"gm": 9, "adTicket": 3, "rpw_a": {"tcf": 2}})");
+    EXPECT_EQ(Player().GetGem(), 9);
     EXPECT_EQ(Player().ResourceSave.GetADTicket(), 3);
     EXPECT_EQ(Player().GetCashByWorld(1), 1500);
     EXPECT_EQ(Player().GetCashByWorld(2), 2000);
-
-    ReloadWith("RoomSave_1", R"({"roomManager_a": {"staffConfigData": [null], "kitchenRoomDatas":
-        [null, 7, {"roomID": 8, "modelPositions": [{"level": 4}]}]}})");
+    ReloadWith("RoomSave_1",
+               R"({"roomManager_a": {"kitchenRoomDatas": [{"roomID": 8, "modelPositions": [{"level": 4}]}]}})");
     EXPECT_EQ(KitchenLevel(), 4);
-    EXPECT_FALSE(Player().GetStaffConfigData({}));
+
+    ReloadWith("ResourceSave", R"({"gm": "many", "adTicket": 3, "rpw_a": {"tcf": 2}, "rpw_2": null})");
+    EXPECT_EQ(Player().GetGem(), 0);
+    EXPECT_EQ(Player().ResourceSave.GetADTicket(), 0);
+    EXPECT_EQ(Player().GetCashByWorld(1), 0);
+    EXPECT_TRUE(Settings::HasKey("ResourceSave.damaged"));
+    ReloadWith("RoomSave_1", R"({"roomManager_a": {"staffConfigData": [null], "kitchenRoomDatas":
+        [{"roomID": 8, "modelPositions": [{"level": 4}]}]}})");
+    EXPECT_EQ(KitchenLevel(), -1);
+    EXPECT_TRUE(RoomSave::WasDamaged(1));
 }
 
 TEST_F(Profile, TheEventsWorldLastsUntilItIsOverAndIsThenWipedOnTheDiskToo) {
@@ -397,7 +406,9 @@ TEST_F(Profile, EveryRecordIsWrittenWithItsKeysInTheirOrder) {
         {"RoomSave_1",
          "/roomManager_a/staffConfigData/0",
          {"staffID", "GroupID", "staffPositions", "totalStaffCurrent"}},
-        {"QuestSave", "", {"questManager_a", "questManager_2", "questManager_3", "questManager_Christmas"}},
+        {"QuestSave",
+         "",
+         {"questManager_a", "questManager_2", "questManager_3", "questManager_Christmas", "claimsLostIn"}},
         {"QuestSave", "/questManager_3", {"claimedID", "claimableID", "hasQuestClaimable"}},
         {"NegotiationSave",
          "",

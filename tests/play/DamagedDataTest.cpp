@@ -16,6 +16,7 @@
 #include "progression/research/ResearchManager.h"
 #include "progression/rewards/RewardRoomManager.h"
 #include "shop/Ledger.h"
+#include "shop/OfferID.h"
 #include "support/VeteranTest.h"
 #include "warehouse/WareHouseManager.h"
 
@@ -160,7 +161,10 @@ protected:
 // table's price is the world's own: 1000 in world 1, 800 in world 2.
 TEST_F(DamagedData, ADamagedRestaurantStartsAfreshWithJustTheCashOfItsFirstTable) {
     constexpr float kCash = 300;
-    for (const int damaged : {1, 2}) {
+    // Junk, and JSON that is no restaurant, which is damage all the same.
+    for (const auto& [damaged, text] :
+         {std::pair{1, "{\"roomManager_a\": junk"}, {2, "{\"roomManager_a\": junk"}, {1, "{}"}}) {
+        SCOPED_TRACE(text);
         SCOPED_TRACE(damaged);
         const std::string key = "RoomSave_" + std::to_string(damaged);
         Prepare(damaged);
@@ -171,7 +175,7 @@ TEST_F(DamagedData, ADamagedRestaurantStartsAfreshWithJustTheCashOfItsFirstTable
         {
             Settings::Values stored;
             SettingsFile file(folder.Path(), stored);
-            file.Write({{key, std::string("{\"roomManager_a\": junk")}});
+            file.Write({{key, std::string(text)}});
             ASSERT_TRUE(file.Flush());
         }
         for (const char* launch : {"found damaged", "afterwards"}) {
@@ -181,10 +185,102 @@ TEST_F(DamagedData, ADamagedRestaurantStartsAfreshWithJustTheCashOfItsFirstTable
             EXPECT_EQ(Player().GetStarWorld(damaged), 0);
             EXPECT_FALSE(Director().IsUnlockSmallTable(0));
             EXPECT_EQ(Player().GetCash(), static_cast<float>(Director().buildData.GetBuildCashPrice(RoomID::Table1)));
-            EXPECT_EQ(Settings::GetString(key + ".damaged"), "{\"roomManager_a\": junk");
+            EXPECT_TRUE(std::ranges::any_of(std::array{"", "2", "3"}, [&](const char* copy) {
+                return Settings::GetString(key + ".damaged" + copy) == text;
+            })) << "the damaged text is kept";
             Player().SaveData();
             Quit();
         }
+    }
+}
+
+/// What the player could spend or claim, which no damage may raise.
+struct Holdings {
+    int freeChests = 0;
+    int energy = 0;
+    int creations = 0;
+    int claimableQuests = 0;
+    int unlockedWorld = 0;
+    int gems = 0;
+    std::array<float, 3> cash{};
+    bool hasVipPack = false;
+    bool hasPremiumSuit = false;
+
+    static Holdings Of(PlayerData& player) {
+        Holdings now{.freeChests = player.boxManager->freeChestAvaible,
+                     .energy = player.wareHouseManager->currentEnergy,
+                     .claimableQuests = static_cast<int>(player.GetQuestManager().claimableID.size()),
+                     .unlockedWorld = player.GetUnlockedWorld(),
+                     .gems = player.GetGem(),
+                     .hasVipPack = player.IsBoughtIAPPackage(OfferID::Vip1Pack),
+                     .hasPremiumSuit = player.ResourceSave.activePremiumSuit};
+        for (const WareHouseMaterialType kind : EnumValues<WareHouseMaterialType>()) {
+            now.creations += player.wareHouseManager->GetCountCreate(kind);
+        }
+        for (int world = kFirstWorld; world <= kLastWorld; ++world) now.cash[world - 1] = player.GetCashByWorld(world);
+        return now;
+    }
+
+    void ExpectNoMoreThan(const Holdings& had) const {
+        EXPECT_LE(freeChests, had.freeChests);
+        EXPECT_LE(energy, had.energy);
+        EXPECT_LE(creations, had.creations);
+        EXPECT_LE(claimableQuests, had.claimableQuests);
+        EXPECT_LE(unlockedWorld, had.unlockedWorld);
+        EXPECT_LE(gems, had.gems);
+        for (int world = 0; world < 3; ++world) EXPECT_LE(cash[world], had.cash[world]) << "world " << world + 1;
+        // What the store's receipt proves comes back.
+        EXPECT_TRUE(hasVipPack);
+        EXPECT_TRUE(hasPremiumSuit);
+    }
+};
+
+// A damaged record, whether junk or JSON of the wrong shape, gives the player nothing that the save did not hold:
+// each is read as the least that it could have held, and a pack that the store's receipt proves stays bought.
+TEST_F(DamagedData, ADamagedRecordGivesNothing) {
+    constexpr const char* kVipPayment = "2030-01-06T10:00:00 #1";
+    constexpr float kLittleCash = 300;
+    Prepare();
+    Json resources = Json::parse(std::get<std::string>(sound.at("ResourceSave")));
+    resources["rpw_a"]["ch"] = kLittleCash;
+    resources["isBoughtV1Pack"] = resources["activePremiumSuit"] = true;
+    sound["ResourceSave"] = resources.dump();
+    // Every quest that the restaurant has reached is claimed.
+    Json quests = Json::parse(std::get<std::string>(sound.at("QuestSave")));
+    for (const Json& reached : std::exchange(quests["questManager_a"]["claimableID"], Json::array())) {
+        quests["questManager_a"]["claimedID"].push_back(reached);
+    }
+    sound["QuestSave"] = quests.dump();
+    sound["PurchaseLedger"] = Json{{"granted", {kPayment, kVipPayment}}}.dump();
+    WriteFile("store.json", Json{{"owned", Json::array()},
+                                 {"unfinished", Json::array()},
+                                 {"transactions", {{"vip_pack1", kVipPayment}}},
+                                 {"paymentCount", 1}}
+                                .dump());
+    Store({});
+    Launch();
+    const Holdings had = Holdings::Of(Player());
+    Quit();
+
+    const std::pair<const char*, Settings::Value> kDamage[] = {
+        {"BoxManager", "junk"},
+        {"BoxManager", R"({"timeBlockFreeChest": 7000, "freeChestAvaible": "9", "dayReal": 7})"},
+        {"WareHouseManager", "junk"},
+        {"WareHouseManager", "{}"},
+        {"QuestSave", "junk"},
+        {"QuestSave", R"({"questManager_a": {"claimedID": "1"}})"},
+        {"UnlockedWorld", std::int64_t{1} << 40},
+        {"ResourceSave", "junk"},
+        {"ResourceSave", R"({"gm": 770, "rpw_a": 300})"},
+    };
+    for (const auto& [key, value] : kDamage) {
+        const auto* text = std::get_if<std::string>(&value);
+        SCOPED_TRACE(testing::Message() << key << " = "
+                                        << (text ? *text : std::to_string(std::get<std::int64_t>(value))));
+        Store({{key, value}});
+        Launch();
+        Holdings::Of(Player()).ExpectNoMoreThan(had);
+        Quit();
     }
 }
 

@@ -108,6 +108,14 @@ void FailOutOfRange(const Data& data, double lowest, double highest, bool unboun
                         : fmt::format("expected a number from {} to {}", lowest, highest));
 }
 
+unsigned KindOf(const Data& data) {
+    if (data.IsNull()) return kNullKind;
+    if (data.IsBool()) return kBoolKind;
+    if (data.IsNumber()) return kNumberKind;
+    if (data.IsString()) return kStringKind;
+    return data.IsList() ? kListKind : kObjectKind;
+}
+
 void FieldReader::Finish() const {
     if (!reading.strict) return;
     for (const auto& [key, member] : data.Raw().get_ref<const Json::object_t&>()) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +84,86 @@ T ReadWithin(const Data& data, const Range<Bound>& range) {
     return value;
 }
 
+/// A stored record whose text is JSON but not of the record's shape: a field of another kind of value than the game
+/// writes there, or an object that holds none of the record's fields. Unlike a bad value in an asset, this is not
+/// passed over field by field: it tells that the record as a whole cannot be trusted.
+struct MisshapenRecord : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The kinds of JSON value that the game writes for a `T`, as bits of `JsonKind`; every kind for a type whose text
+/// takes several forms.
+enum JsonKind : unsigned {
+    kNullKind = 1,
+    kBoolKind = 2,
+    kNumberKind = 4,
+    kStringKind = 8,
+    kListKind = 16,
+    kObjectKind = 32,
+    kAnyKind = 63,
+};
+
+template <class T>
+struct KindsOf {
+    static constexpr unsigned value = kAnyKind;
+};
+template <>
+struct KindsOf<bool> {
+    static constexpr unsigned value = kBoolKind;
+};
+template <>
+struct KindsOf<std::string> {
+    static constexpr unsigned value = kStringKind;
+};
+template <class T>
+requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, bool>)struct KindsOf<T> {
+    static constexpr unsigned value = kNumberKind;
+};
+// A named enum may also be read from its name.
+template <class E>
+requires std::is_enum_v<E>
+struct KindsOf<E> {
+    static constexpr unsigned value = NamedEnum<E> ? kNumberKind | kStringKind : kNumberKind;
+};
+template <class T>
+requires requires(T& value, int& field) {
+    value.Fields(field);
+} || requires {
+    typename T::mapped_type;
+}
+struct KindsOf<T> {
+    static constexpr unsigned value = kObjectKind;
+};
+// A list of a kind that takes one form; a list of references may also be one path.
+template <class T>
+struct KindsOf<std::vector<T>> {
+    static constexpr unsigned value = KindsOf<T>::value == kAnyKind ? kAnyKind : kListKind;
+};
+template <class T, std::size_t kSize>
+struct KindsOf<std::array<T, kSize>> {
+    static constexpr unsigned value = kListKind;
+};
+template <class T>
+struct KindsOf<std::optional<T>> {
+    static constexpr unsigned value = KindsOf<T>::value | kNullKind;
+};
+
+template <class T>
+struct KindsOf<std::shared_ptr<T>> {
+    static constexpr unsigned value = KindsOf<T>::value;
+};
+
+/// The kind of JSON value that `data` holds, as a bit of `JsonKind`.
+unsigned KindOf(const Data& data);
+
+/// Throws `MisshapenRecord` when a stored record holds at `data` a kind of value that the game never writes for a `T`.
+template <class T>
+void CheckKind(const Data& data, Reading reading) {
+    if (!reading.strict && !(KindOf(data) & KindsOf<T>::value)) {
+        throw MisshapenRecord(data.Where() + ": not the kind of value that is kept there");
+    }
+}
+
 /// Reads the fields that it is shown from one JSON object. A field that the data leaves out keeps its value, except
 /// for a reference to a node, which is then looked up by the field's name.
 class FieldReader {
@@ -123,12 +204,16 @@ public:
     const Data& Source() const { return data; }
     /// Fails on a key that no field asked for.
     void Finish() const;
+    /// How many of the fields asked for the data holds.
+    int Found() const { return found; }
 
 private:
     template <class T>
     bool Read(std::string_view name, T& value) {
         const auto member = Take(name);
         if (!member) return false;
+        ++found;
+        CheckKind<T>(*member, reading);
         try {
             Codec<T>::Read(*member, value, reading);
         } catch (const DataError&) {
@@ -141,6 +226,7 @@ private:
     Data data;
     Reading reading;
     std::vector<std::string> taken;
+    int found = 0;
 };
 
 /// Writes the fields that it is shown, in that order.
@@ -236,6 +322,7 @@ struct Codec<std::vector<T>> : ListWriter<std::vector<T>> {
         const auto items = data.Items();
         list.clear();
         for (const Data& item : items) {
+            CheckKind<T>(item, reading);
             try {
                 T value{};
                 Codec<T>::Read(item, value, reading);
@@ -252,7 +339,10 @@ struct Codec<std::array<T, kSize>> : ListWriter<std::array<T, kSize>> {
     static void Read(const Data& data, std::array<T, kSize>& list, Reading reading) {
         const auto items = data.Items();
         if (items.size() != kSize) data.Fail("expected " + std::to_string(kSize) + " entries");
-        for (std::size_t i = 0; i < kSize; ++i) Codec<T>::Read(items[i], list[i], reading);
+        for (std::size_t i = 0; i < kSize; ++i) {
+            CheckKind<T>(items[i], reading);
+            Codec<T>::Read(items[i], list[i], reading);
+        }
     }
 };
 
@@ -272,7 +362,10 @@ struct Codec<std::optional<T>> {
 template <class T, class Less>
 struct Codec<std::map<std::string, T, Less>> {
     static void Read(const Data& data, std::map<std::string, T, Less>& map, Reading reading) {
-        for (const auto& [key, member] : data.Members()) Codec<T>::Read(member, map[key], reading);
+        for (const auto& [key, member] : data.Members()) {
+            CheckKind<T>(member, reading);
+            Codec<T>::Read(member, map[key], reading);
+        }
     }
     static void Write(JsonWriter& out, const std::map<std::string, T, Less>& map) {
         FieldWriter writer(out);
@@ -296,13 +389,21 @@ std::string ToJson(const T& value) {
     return out.Text();
 }
 
-/// Reads a stored record over `value`, leniently. False, with `value` untouched, when the text is no JSON object.
+/// Reads a stored record over `value`, leniently: a field that is missing keeps its value, and a value that does not
+/// fit is passed over. False, with `value` untouched, when the text is no record of `T`: no JSON object, one that
+/// holds none of its fields, or one with a field of another kind of value than the game writes there.
 template <class T>
 bool FromJson(std::string_view text, T& value) {
     try {
-        Codec<T>::Read(Data::Parse(text, "record"), value, {.strict = false});
+        T read = value;
+        FieldReader reader(Data::Parse(text, "record"), {.strict = false});
+        read.Fields(reader);
+        if (reader.Found() == 0) return false;
+        value = std::move(read);
         return true;
     } catch (const DataError&) {
+        return false;
+    } catch (const MisshapenRecord&) {
         return false;
     }
 }

@@ -163,7 +163,9 @@ int PlayerData::GetUnlockedWorld() const {
     for (int world = reached + 1; world <= kLastWorld; ++world) {
         if (RoomSave::IsStored(world)) reached = world;
     }
-    return std::clamp(Settings::GetInt(kUnlockedWorldKey, kFirstWorld), reached, kLastWorld);
+    // A value that no play stores is damage, and opens nothing beyond what was reached.
+    const int stored = Settings::GetInt(kUnlockedWorldKey, kFirstWorld);
+    return IsWorld(stored) && stored >= kFirstWorld ? std::max(stored, reached) : reached;
 }
 
 void PlayerData::SaveUnlockedWorld() const {

@@ -1,5 +1,6 @@
 #include "foundation/profile/QuestSave.h"
 
+#include <iterator>
 #include <utility>
 
 #include "foundation/profile/ProfileManager.h"
@@ -10,6 +11,7 @@ namespace velliora {
 namespace {
 
 constexpr const char* kKey = "QuestSave";
+constexpr int kWorldsWithQuests[] = {1, 2, 3, kChristmasWorld};
 
 }  // namespace
 
@@ -24,6 +26,21 @@ void QuestSave::LoadData() {
 
 void QuestSave::SaveData() {
     if (std::exchange(IsChangeData, false)) SaveRecord(kKey, *this);
+}
+
+void QuestSave::TakeLeast() {
+    *this = {};
+    claimsLostIn.assign(std::begin(kWorldsWithQuests), std::end(kWorldsWithQuests));
+    IsChangeData = true;
+}
+
+void QuestSave::SettleLostClaims(int world) {
+    if (std::erase(claimsLostIn, world) == 0) return;
+    QuestManager& quests = GetQuestManager(world);
+    const std::vector<int> reached = std::exchange(quests.claimableID, {});
+    quests.claimedID.insert(quests.claimedID.end(), reached.begin(), reached.end());
+    quests.CheckAnyQuestClaimable();
+    IsChangeData = true;
 }
 
 QuestManager& QuestSave::GetQuestManager(int world) {

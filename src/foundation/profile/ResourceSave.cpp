@@ -37,6 +37,11 @@ void ResourceSave::LoadData() {
     LoadRecord(kKey, *this);
 }
 
+void ResourceSave::TakeLeast() {
+    *this = {};
+    isChangeResource = true;
+}
+
 void ResourceSave::SaveData() {
     if (std::exchange(isChangeResource, false)) SaveRecord(kKey, *this);
 }

@@ -38,6 +38,9 @@ public:
     static constexpr float kLaterWorldCash = 2000;
 
     void LoadData();
+    /// A damaged record reads as nothing owned, in every world: the cash of a world starts at 0, where a world's
+    /// first table is seen to. The purchases come back from the store's receipts.
+    void TakeLeast();
     /// Writes the record if it has changed.
     void SaveData();
 

@@ -15,14 +15,24 @@ void SetAsideDamagedRecord(std::string_view key, std::string text);
 /// Whether a damaged text of the record under `key` has ever been set aside.
 bool HasDamagedCopy(std::string_view key);
 
-/// Reads the stored record over `record`; a field that is missing or of the wrong type keeps the value it has, so give
-/// `record` its first-run values first. False, with `record` untouched, when nothing is stored or the text is damaged.
+/// A record that holds something the player could spend or claim says what it gives once its text is found damaged:
+/// the least that it could have held, so that damage never pays.
+template <class Record>
+concept HasLeastReading = requires(Record& record) {
+    record.TakeLeast();
+};
+
+/// Reads the stored record over `record`; a field that is missing or a value that does not fit keeps the value it
+/// has, so give `record` its first-run values first. False when nothing is stored, with `record` untouched, or when
+/// the text is damaged (no record of its kind, or a field of the wrong kind), which is set aside and leaves `record`
+/// at its least reading.
 template <class Record>
 bool LoadRecord(std::string_view key, Record& record) {
     std::string text = Settings::GetString(key);
     if (text.empty()) return false;
     if (FromJson(text, record)) return true;
     SetAsideDamagedRecord(key, std::move(text));
+    if constexpr (HasLeastReading<Record>) record.TakeLeast();
     return false;
 }
 

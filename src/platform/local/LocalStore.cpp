@@ -166,6 +166,8 @@ void LocalStore::NoteReceipts(const Receipts& receipts) {
         const std::string& id = product.definition.id;
         product.hasReceipt = Contains(receipts.owned, id) || Contains(receipts.unfinished, id);
         product.transactionID = receipts.TransactionOf(id);
+        const auto latest = receipts.transactions.find(id);
+        product.latestTransactionID = latest == receipts.transactions.end() ? "" : latest->second;
     }
 }
 

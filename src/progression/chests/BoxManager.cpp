@@ -79,6 +79,12 @@ void BoxManager::CountTimeAway() {
     IsChangeData = true;
 }
 
+void BoxManager::TakeLeast() {
+    freeChestAvaible = 0;
+    dayReal = Today();
+    IsChangeData = true;
+}
+
 void BoxManager::SaveData() {
     if (std::exchange(IsChangeData, false)) SaveRecord(kKey, *this);
 }

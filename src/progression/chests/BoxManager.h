@@ -30,6 +30,8 @@ public:
     void CountTimeAway();
     void SaveData();
     void Update();
+    /// A damaged record reads as today's free chests all taken.
+    void TakeLeast();
 
     bool IsHasFreeChest() const { return freeChestAvaible > 0 && timeBlockFreeChest <= 0; }
     void ClaimFreeChest();

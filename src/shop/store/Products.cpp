@@ -1,9 +1,11 @@
 #include "shop/store/Products.h"
 
 #include "engine/core/Device.h"
+#include "engine/core/Log.h"
 #include "event/ChristmasEventManager.h"
 #include "foundation/profile/ProfileManager.h"
 #include "progression/cards/CardManager.h"
+#include "progression/outfits/SkinManager.h"
 #include "progression/research/ResearchManager.h"
 #include "services/analytics/TovelAnalyticsManager.h"
 #include "shop/ShopData.h"
@@ -81,6 +83,26 @@ void Products::GrantOwnership(std::string_view productID) {
     if (isCombo || productID == product_noads || productID == product_noads_ios) player.ResourceSave.SetRemoveAds(true);
     if (isCombo || productID == product_premium_researcher_pack1) player.researchManager->OnBoughtResearcherPack1();
     if (isCombo || productID == product_premium_researcher_pack2) player.researchManager->OnBoughtResearcherPack2();
+}
+
+void Products::RestoreOneTimePack(std::string_view productID) {
+    PlayerData& player = ProfileManager::PlayerData();
+    const OfferData* offer = ProfileManager::Config().shopConfig->GetOfferDataByProductID(productID);
+    if (!offer || player.IsBoughtIAPPackage(offer->offerID)) return;
+    Log::Info("{} is restored from its receipt", productID);
+    player.OnSaveBoughtIAPPackage(offer->offerID);
+    ResourceSave& resources = player.ResourceSave;
+    for (const ItemReward& reward : offer->itemRewards) {
+        if (reward.type == ItemType::PremiumSuit && !resources.activePremiumSuit) {
+            player.skinManager->OnPremiumSuitPurchased();
+            resources.activePremiumSuit = true;
+        }
+        if (reward.type == ItemType::GodenSuit && !resources.activeGoldenSuit) {
+            player.skinManager->OnGoldenSuitPurchased();
+            resources.activeGoldenSuit = true;
+        }
+    }
+    player.SaveData();
 }
 
 }  // namespace velliora

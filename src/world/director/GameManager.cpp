@@ -14,6 +14,7 @@
 #include "foundation/events/EventManager.h"
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
+#include "foundation/profile/QuestSave.h"
 #include "foundation/sound/SoundManager.h"
 #include "progression/quests/QuestHelperUI.h"
 #include "progression/tutorials/Tutorials.h"
@@ -81,6 +82,7 @@ void GameManager::OnCreate() {
 
     FindRooms(*Scenes::Root());
     LoadRoom();
+    player.QuestSave->SettleLostClaims(player.GetSelectedWorld());
     LoadRoomCostServer();
 
     EventManager::AddListener(EventName::UpdateStaff, this, &GameManager::UpdateStaffByID);

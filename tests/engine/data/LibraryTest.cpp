@@ -131,11 +131,19 @@ struct Record {
 };
 
 TEST(Fields, RecordsAreLenientAndAssetsStrict) {
-    constexpr std::string_view kText = R"({"gems": "many", "cash": 1e300, "claimed": [1, null, 3e12], "extra": 1})";
     Record record;
-    EXPECT_FALSE(FromJson("[1", record));
-    EXPECT_FALSE(FromJson(std::string(100'000, '[') + std::string(100'000, ']'), record));
-    ASSERT_TRUE(FromJson(kText, record));
+    // A text that is no record of this kind, or that holds a value of another kind than the game writes, is damaged
+    // as a whole, and leaves the record as it was.
+    for (const std::string& text :
+         {std::string("[1"), std::string(100'000, '[') + std::string(100'000, ']'), std::string("{}"),
+          std::string(R"({"extra": 1})"), std::string(R"({"gems": "many"})"),
+          std::string(R"({"gems": 3, "claimed": [1, null]})"), std::string(R"({"gems": 3, "claimed": {"1": 1}})")}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        EXPECT_FALSE(FromJson(text, record));
+        EXPECT_EQ(record.gems, 5);
+    }
+    // Values of the right kind that do not fit are held to what they can be; a field left out keeps its value.
+    ASSERT_TRUE(FromJson(R"({"cash": 1e300, "claimed": [1, 3e12], "extra": 1})", record));
     EXPECT_EQ(ToJson(record), R"({"gems":5,"cash":3.4028235e+38,"claimed":[1,2147483647],"level":1,"timer":0})");
 
     EXPECT_THAT([] { Data::Parse(R"({"gem": 1})", "a.json").As<Record>(); },
