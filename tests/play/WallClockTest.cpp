@@ -269,6 +269,10 @@ struct Loading {
     double secondsAway;
 };
 
+void PrintTo(const Loading& loading, std::ostream* out) {
+    *out << loading.scene << ", " << loading.secondsAway << " s after the quit";
+}
+
 class KilledWhileLoading : public VeteranTest, public testing::WithParamInterface<Loading> {
 protected:
     /// Runs the loading scene, and tells how many of its commits stored the clock as it was in memory.
