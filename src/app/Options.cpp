@@ -61,7 +61,12 @@ std::string CheckDataFolder(const std::string& folder) {
 }
 
 void AddDriverOptions(CLI::App& app, Options& options) {
-    app.add_option("--seed", options.seed, "Seed of the random draws");
+    const auto readSeed = [&options](const std::string& text) {
+        const auto seed = ParseUnsigned(text);
+        if (!seed) throw CLI::ValidationError("--seed", fmt::format("a whole number from 0 to {}", UINT64_MAX));
+        options.seed = *seed;
+    };
+    app.add_option_function<std::string>("--seed", readSeed, "Seed of the random draws");
     const auto readNow = [&options](const std::string& text) {
         options.now = DateTime::Parse(text);
         if (!options.now) throw CLI::ValidationError("--now", "try 2030-01-07T12:00:00");
@@ -100,11 +105,13 @@ void Describe(CLI::App& app, Options& options, Program program) {
     if (program == Program::Driver) AddDriverOptions(app, options);
 }
 
+// Asking for help is no error; anything else that the command line gets wrong exits in one way, whatever the reason.
 [[noreturn]] void Exit(Program program, const CLI::ParseError& error) {
     CLI::App app;
     Options unused = Defaults(program);
     Describe(app, unused, program);
-    std::exit(app.exit(error));
+    const int code = app.exit(error);
+    std::exit(code == static_cast<int>(CLI::ExitCodes::Success) ? code : kExitBadOption);
 }
 
 }  // namespace

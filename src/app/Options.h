@@ -29,10 +29,13 @@ struct Options {
 
 enum class Program { Game, Driver };
 
-/// How both programs end. 0: quit, with everything saved. 1: the game could not go on, as with a data folder that
-/// cannot be used or a driver's command that cannot be done. 105: an option that cannot work, with the usage. And
-/// this: the game quit, but what was played since its last save could not be written.
+/// How both programs end. 0: quit, with everything saved, or the usage shown as asked. 1: the game could not go on, as
+/// with a data folder that cannot be used or a driver's command that cannot be done.
+/// 3: the game quit, but what was played since its last save could not be written.
 constexpr int kExitUnsaved = 3;
+/// 105: an option that cannot work, whatever is wrong with it (unknown, missing its value, out of range), with the
+/// usage.
+constexpr int kExitBadOption = 105;
 
 /// An option that the command line could hold but this save cannot follow, such as a world not reached yet.
 struct OptionError : std::runtime_error {

@@ -13,6 +13,7 @@
 #include "services/remote/Keys.h"
 #include "services/remote/TovelFirebaseManager.h"
 #include "ui/UIManager.h"
+#include "world/CustomTimeManager.h"
 
 namespace velliora {
 namespace {
@@ -20,6 +21,12 @@ namespace {
 constexpr const char* kKey = "SpecialEventManagerSave";
 /// How long the progress outlives the event.
 constexpr int kGraceDays = 1;
+
+/// The moment by which the event counts, like every timer of the game: the device's clock, but never before the latest
+/// moment seen, so that a clock set back neither lengthens the event nor opens one that has ended.
+DateTime Now() {
+    return ProfileManager::PlayerData().timeManager->Now();
+}
 
 const EventData& EventOf(EventID id) {
     return *ProfileManager::Config().eventDataConfig->GetEventData(id);
@@ -77,7 +84,9 @@ std::string ChristmasEventManager::GetJsonData() const {
 
 void ChristmasEventManager::InitEvent() {
     incomeEventTime = kDefaultWaitMinutes;
-    IsActive = true;
+    // A record closed for good keeps its start: such an event stays closed, whatever the device's clock says later.
+    IsActive = IsActive || strStartDate.empty();
+    if (!IsActive) return;
     FitToMissions(missionStars, EventOf(_EventID).missionStars, GetStarRoomEvent());
     FitToMissions(missionCustomers, EventOf(_EventID).missionCustomers, totalCustomer);
 }
@@ -108,13 +117,12 @@ void ChristmasEventManager::SetWaitTime(std::string_view minutesText) {
     incomeEventTime = kDefaultWaitMinutes;
     const auto minutes = ParseInt(minutesText);
     if (!minutes) return;
-    const DateTime start = DateTime::Now() + TimeSpan::FromMinutes(*minutes);
+    const DateTime start = Now() + TimeSpan::FromMinutes(*minutes);
     if (start > DateTime::Min() && start < DateTime::Max()) incomeEventTime = *minutes;
 }
 
 void ChristmasEventManager::TriggerIncomingEvent() {
-    if (IsActive && strStartDate.empty())
-        strStartDate = (DateTime::Now() + TimeSpan::FromMinutes(incomeEventTime)).ToString();
+    if (IsActive && strStartDate.empty()) strStartDate = (Now() + TimeSpan::FromMinutes(incomeEventTime)).ToString();
 }
 
 void ChristmasEventManager::CloseEvent() {
@@ -123,7 +131,7 @@ void ChristmasEventManager::CloseEvent() {
 
 std::optional<TimeSpan> ChristmasEventManager::SinceStart() const {
     const auto start = DateTime::Parse(strStartDate);
-    return IsActive && start ? std::optional(DateTime::Now() - *start) : std::nullopt;
+    return IsActive && start ? std::optional(Now() - *start) : std::nullopt;
 }
 
 bool ChristmasEventManager::IsHasEvent() const {

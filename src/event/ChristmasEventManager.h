@@ -52,7 +52,7 @@ public:
     void LoadData(EventID eventID);
     void SaveData();
     std::string GetJsonData() const;
-    /// Fits the stored progress to the event's missions.
+    /// Fits the stored progress to the event's missions, unless the event is closed for good.
     void InitEvent();
     /// Wipes the progress and the event's world.
     void ResetData();

@@ -1,8 +1,11 @@
 #include "app/Options.h"
 
+#include <fmt/ranges.h>
+
 #include <CLI/CLI.hpp>
 
 #include "support/GameTest.h"
+#include "support/Process.h"
 
 namespace velliora {
 namespace {
@@ -34,6 +37,28 @@ TEST(Options, RefusesWhatCannotWork) {
     }
 }
 
+// Whatever is wrong with the command line, both programs end the same way, with the usage. A folder of their own
+// keeps the player's save out of it, should one of them start after all.
+TEST(Options, BothProgramsRefuseEveryWrongOptionAlike) {
+    const TempFolder folder;
+    const std::vector<std::string> cases[] = {
+        {"--bogus"},      {"--data-dir"},      {"--seed", "abc"},      {"--seed", "18446744073709551616"},
+        {"--seed", "-1"}, {"--size", "10x10"}, {"--now", "yesterday"}, {"stray", "words"},
+    };
+    for (const char* name : {"velliora", "velliora-drive"}) {
+        for (const std::vector<std::string>& words : cases) {
+            SCOPED_TRACE(fmt::format("{} {}", name, fmt::join(words, " ")));
+            std::vector<std::string> arguments{"--data-dir", folder.Path()};
+            arguments.insert(arguments.end(), words.begin(), words.end());
+            Process program(name, arguments);
+            EXPECT_EQ(program.Finish(), kExitBadOption);
+            EXPECT_THAT(program.Log(), HasSubstr("Usage:"));
+        }
+        Process help(name, {"--data-dir", folder.Path(), "--help"});
+        EXPECT_EQ(help.Finish(), 0) << name << ": asking for help is no error";
+    }
+}
+
 TEST(Options, TakesTheGamesOwn) {
     const Options options = Read(Program::Driver, {"--data-dir", "/tmp/velliora-a", "--size", "600x800", "--scene",
                                                    "Minigame", "--platform", "iphone", "--seed", "7"});
@@ -42,6 +67,7 @@ TEST(Options, TakesTheGamesOwn) {
     EXPECT_EQ(options.scene, "Minigame");
     EXPECT_EQ(options.platform, DevicePlatform::IPhone);
     EXPECT_EQ(options.seed, 7U);
+    EXPECT_EQ(Read(Program::Driver, {"--seed", "18446744073709551615"}).seed, UINT64_MAX);
     for (const char* scene : {"Boot", "Debug", "LoadScene", "Level1", "Level3", "Event_NE"}) {
         EXPECT_EQ(Read(Program::Game, {"--scene", scene}).scene, scene);
     }

@@ -58,6 +58,12 @@ TEST_F(ChristmasEventTest, ProgressLastsUntilADayAfterTheEnd) {
               R"("maxCutomerOffline":0,"maxHoursOffline":0,"Free_Customer_Ads_Watched":0})");
     Event().TriggerIncomingEvent();
     EXPECT_FALSE(Event().IsInCommingEvent());
+
+    // Closed for good by its own record, even once the clock's record no longer tells how late it was.
+    Skip(-4 * kDay);
+    ReloadWith("CustomTimeManager", "{}");
+    EXPECT_FALSE(Event().IsInCommingEvent());
+    EXPECT_THAT(Saved("SpecialEventManagerSave"), testing::HasSubstr(R"("missionCustomers":[])"));
 }
 
 TEST_F(ChristmasEventTest, ADamagedRecordIsFittedToTheMissions) {

@@ -1,3 +1,4 @@
+#include "engine/storage/Settings.h"
 #include "event/ChristmasEventManager.h"
 #include "event/panels/UIEventResultPanel.h"
 #include "event/panels/UIPanelEvent.h"
@@ -6,11 +7,19 @@
 namespace velliora {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
+
+constexpr double kThreeHours = 3.0 / 24;  ///< In days.
+
 class ChristmasPanelsTest : public PanelTest {
 protected:
     static void Schedule(double daysAgo) {
         ChristmasEvent().strStartDate = (DateTime::Now() - TimeSpan::FromDays(daysAgo)).ToString();
     }
+    static DateTime Start() { return *DateTime::Parse(ChristmasEvent().strStartDate); }
+    /// Quits, and comes back when the device's clock reads `moment`.
+    void ReturnAt(DateTime moment) { Return((moment - DateTime::Now()).TotalSeconds()); }
     void OpenRunning() {
         Enter();
         Schedule(1);
@@ -57,6 +66,36 @@ TEST_F(ChristmasPanelsTest, AMissionPaysOnceEvenIfTheGameIsKilled) {
     Tap("btnEventChristmas");
     EXPECT_TRUE(IsShown("mission1/objClaimed"));
     EXPECT_FALSE(IsShown("mission1/btnClaim"));
+}
+
+// The event counts by the latest moment seen, as every timer does: a device's clock set back neither lengthens it, nor
+// opens it again once it has ended, with fresh missions that pay once more.
+TEST_F(ChristmasPanelsTest, AClockSetBackNeitherLengthensTheEventNorOpensItAgain) {
+    Enter();
+    Schedule(kThreeHours);
+    Wait(2);
+    Tap("btnEventChristmas");
+    EXPECT_EQ(TextOf("txtTimeRemainFinish"), "4d 20h 59m");
+    ReturnAt(DateTime::Now() - TimeSpan::FromHours(2.5));
+    Tap("btnEventChristmas");
+    EXPECT_EQ(TextOf("txtTimeRemainFinish"), "4d 20h 59m");
+
+    ChristmasEvent().IncreaseCustomerServe(10);
+    const int gems = Player().GetGem();
+    Tap("mission1/btnClaim");
+    EXPECT_EQ(Player().GetGem(), gems + 5);
+    ReturnAt(Start() + TimeSpan::FromDays(6) + TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(IsShown("btnEventChristmas"));
+
+    for (const double daysOn : {2.0, 4.9}) {
+        SCOPED_TRACE(daysOn);
+        ReturnAt(Start() + TimeSpan::FromDays(daysOn));
+        EXPECT_FALSE(IsShown("btnEventChristmas")) << "the event that ended is open again";
+        Player().SaveData();
+        EXPECT_THAT(Settings::GetString("SpecialEventManagerSave"),
+                    AllOf(HasSubstr(R"("IsActive":false,"missionStars":[],"missionCustomers":[])"),
+                          HasSubstr(R"("totalCustomer":0)")));
+    }
 }
 
 TEST_F(ChristmasPanelsTest, TheLodgeCountsItsGuestsAndTheLastMissionBringsSanta) {

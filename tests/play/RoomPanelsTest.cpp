@@ -239,11 +239,21 @@ TEST_F(RoomPanels, TheShortcutsLeadToTheRightRoom) {
     EXPECT_THAT(UI().ShownPanels(), ElementsAre(UIPanelType::PanelManagerBuild));
 }
 
-class RoomPanelWindows : public RoomPanels, public testing::WithParamInterface<glm::ivec2> {
+/// A window, by its size in pixels.
+struct Window {
+    int width;
+    int height;
+};
+
+void PrintTo(const Window& window, std::ostream* out) {
+    *out << window.width << "x" << window.height;
+}
+
+class RoomPanelWindows : public RoomPanels, public testing::WithParamInterface<Window> {
 protected:
     void SetUp() override {
-        options.width = GetParam().x;
-        options.height = GetParam().y;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
         RoomPanels::SetUp();
     }
     static Area ScreenBounds(const std::string& name) {
@@ -265,7 +275,8 @@ TEST_P(RoomPanelWindows, TheFrameShowsUnderTheRoomsTotals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TallAndWide, RoomPanelWindows,
-                         testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(1280, 720)));
+                         testing::Values(Window{540, 960}, Window{540, 1260}, Window{1280, 720}),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 }  // namespace
 }  // namespace velliora

@@ -40,11 +40,12 @@ constexpr Jump kJumps[] = {
 
 class ClockJump : public VeteranTest, public testing::WithParamInterface<Jump> {
 protected:
-    /// The veteran's research takes two hours, and the event has days to go.
+    /// The veteran's research takes two hours, and the event, which began two hours ago, has days to go. A clock set
+    /// back takes neither back to before it began.
     void ExpectDatesFollowTheClock() {
         const bool isAllOver = GetParam().seconds > kDay;
         EXPECT_EQ(Player().researchManager->GetLevelByName(ResearchName::RoastBeef), isAllOver ? 1 : 0);
-        EXPECT_EQ(Player().christmasEventManager->IsHasEvent(), std::abs(GetParam().seconds) < 2 * kHour);
+        EXPECT_EQ(Player().christmasEventManager->IsHasEvent(), !isAllOver);
     }
 
     void ExpectPlayable() {
@@ -267,6 +268,10 @@ struct Loading {
     const char* scene;
     double secondsAway;
 };
+
+void PrintTo(const Loading& loading, std::ostream* out) {
+    *out << loading.scene << ", " << loading.secondsAway << " s after the quit";
+}
 
 class KilledWhileLoading : public VeteranTest, public testing::WithParamInterface<Loading> {
 protected:

@@ -82,6 +82,10 @@ std::optional<int> ParseInt(std::string_view text) {
     return Parse<int>(text);
 }
 
+std::optional<std::uint64_t> ParseUnsigned(std::string_view text) {
+    return Parse<std::uint64_t>(text);
+}
+
 std::optional<double> ParseNumber(std::string_view text) {
     const auto number = Parse<double>(text);
     return number && std::isfinite(*number) ? number : std::nullopt;

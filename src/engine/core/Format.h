@@ -38,6 +38,8 @@ std::string FormatText(std::string_view pattern, const Arguments&... arguments) 
 
 /// These take the whole text, less surrounding blanks, or nothing. Infinities and NaN are refused.
 std::optional<int> ParseInt(std::string_view text);
+/// A whole number of 0 or more that 64 bits hold.
+std::optional<std::uint64_t> ParseUnsigned(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);
 
 std::string_view Trim(std::string_view text);
