@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "app/BootObjects.h"
+#include "app/WholeTemplates.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/TemplateCheck.h"
 #include "event/ChristmasEventManager.h"
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
@@ -57,6 +59,7 @@ std::string StartingScene(const std::string& asked) {
 Game::Game(const Options& options, WallClock::Source wallClock)
     : engine(Configure(options, std::move(wallClock))),
       services(std::make_unique<platform::LocalServices>(options.dataFolder)) {
+    if (options.scene.empty()) templateCheck = std::make_unique<TemplateCheck>(WholeTemplates());
     CreateBootObjects();
     Scenes::Load(StartingScene(options.scene));
 }

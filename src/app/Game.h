@@ -10,6 +10,7 @@ namespace velliora {
 namespace platform {
 class LocalServices;
 }
+class TemplateCheck;
 
 /// The whole game: the one place where the engine, the platform and the game's own objects are wired together.
 class Game {
@@ -19,6 +20,10 @@ public:
 
     Engine engine;
     const std::unique_ptr<platform::LocalServices> services;
+
+private:
+    /// Every layout and world, checked while the boot's bar fills; a start in a named scene goes without.
+    std::unique_ptr<TemplateCheck> templateCheck;
 };
 
 }  // namespace velliora

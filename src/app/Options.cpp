@@ -118,7 +118,7 @@ void Describe(CLI::App& app, Options& options, Program program) {
 
 EngineConfig Options::ToEngineConfig() const {
     return {
-        .assetsFolder = FindAssetsFolder(),
+        .assetsFolder = assetsFolder.empty() ? FindAssetsFolder() : assetsFolder,
         .dataFolder = dataFolder,
         .seed = seed,
         .device = {platform, language, VELLIORA_VERSION, VELLIORA_DEVELOPMENT != 0},

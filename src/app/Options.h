@@ -19,6 +19,7 @@ struct Options {
     DevicePlatform platform = DevicePlatform::Android;
     std::string language = "en";
     std::uint64_t seed = 1;
+    std::string assetsFolder;  ///< Empty: beside the program, or where they were installed.
 
     // The driver's own.
     std::optional<DateTime> now;

@@ -19,7 +19,7 @@ struct MissionTarget {
 
     void Fields(auto& field) {
         field("missionID", missionID);
-        field("checkPoint", checkPoint, kNotNegative<int>);
+        field("checkPoint", checkPoint, kAmount<int>);
         field("reward", reward);
     }
 };

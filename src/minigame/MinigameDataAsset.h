@@ -14,7 +14,7 @@ struct MinigameCheckPoint {
 
     void Fields(auto& field) {
         field.Required("checkpoint", checkpoint);
-        field("amount", reward.amount, kNotNegative<int>);
+        field("amount", reward.amount, kAmount<int>);
     }
 };
 
@@ -25,7 +25,7 @@ struct MinigameDataAsset {
 
     void Fields(auto& field) {
         field("checkPoints", checkPoints);
-        field("MNTablePrice", MNTablePrice, kNotNegative<float>);
+        field("MNTablePrice", MNTablePrice, kAmount<float>);
     }
 };
 

@@ -25,7 +25,7 @@ struct WareHouseReward {
 
     void Fields(auto& field) {
         field("reward", reward);
-        field("persent", persent, kNotNegative<float>);
+        field("persent", persent, kAmount<float>);
     }
 };
 

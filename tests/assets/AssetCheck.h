@@ -5,15 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/WholeTemplates.h"
+
 namespace velliora {
 
 class Data;
-
-using TextVisitor = std::function<void(const std::string& key, const Data& text)>;
-/// Visits every text with the key that it stands under, alone or in a list.
-void ForEachText(const Data& value, const TextVisitor& visit, const std::string& key = "");
-/// A key whose text names a template that is made by itself.
-bool IsTemplateKey(const std::string& key);
 
 /// Reads every asset as the game does, strictly: each scene, panel and piece built with its behaviours bound, each
 /// model at every level, each controller and sprite, the tables, the palettes and every language. Needs a running game.
@@ -36,8 +32,5 @@ private:
 
     std::vector<Reading> readings;
 };
-
-/// Scenes, panels and whatever else is made by itself. The rest are pieces, which are built as part of these.
-std::vector<std::string> WholeTemplates();
 
 }  // namespace velliora

@@ -7,15 +7,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "app/Options.h"
 #include "assets/AssetCheck.h"
 #include "engine/data/Assets.h"
 #include "support/GameTest.h"
+#include "support/TempFolder.h"
 
 namespace velliora {
 namespace {
@@ -189,6 +192,14 @@ TEST_F(AssetsTest, AMistakeAnywhereIsCaughtWhereItIsWritten) {
     }
 }
 
+/// Puts `broken` where `written` first stands, and returns its line; 0 if it is not there.
+long Replace(std::string& text, std::string_view written, std::string_view broken) {
+    const auto at = text.find(written);
+    if (at == std::string::npos) return 0;
+    text.replace(at, written.size(), broken);
+    return 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+}
+
 // An amount that can only be paid, earned or needed is refused below 0 where it is written: in a field, in a list or
 // in a row.
 TEST_F(AssetsTest, ANegativeAmountIsCaughtWhereItIsWritten) {
@@ -223,18 +234,110 @@ TEST_F(AssetsTest, ANegativeAmountIsCaughtWhereItIsWritten) {
     const AssetCheck check;
     for (const auto& [file, written, broken, path] : cases) {
         std::string text = Assets::ReadText(file);
-        const auto at = text.find(written);
-        ASSERT_NE(at, std::string::npos) << file << " no longer holds " << written;
-        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
-        text.replace(at, std::string_view(written).size(), broken);
+        const long line = Replace(text, written, broken);
+        ASSERT_NE(line, 0) << file << " no longer holds " << written;
         Assets::Substitute(file, text);
         EXPECT_THAT([&] { check.Recheck(file); },
                     ThrowsMessage<DataError>(AllOf(StartsWith(fmt::format("{}:{}: ", file, line)),
-                                                   HasSubstr(fmt::format("{}: expected a number of 0 or more", path)))))
+                                                   HasSubstr(fmt::format("{}: expected a number from 0 to ", path)))))
             << file;
         Assets::Substitute(file, std::nullopt);
         AssetCheck::Reread(file);
     }
+}
+
+/// A copy of the assets in a folder of its own, for a game that starts on them.
+class AssetsCopy {
+public:
+    AssetsCopy() {
+        std::filesystem::remove_all(root);
+        std::filesystem::copy(FindAssetsFolder(), root, std::filesystem::copy_options::recursive);
+    }
+    ~AssetsCopy() { std::filesystem::remove_all(root); }
+
+    /// Makes the edit, and returns the line where it is written.
+    long Edit(const std::string& file, std::string_view written, std::string_view broken) {
+        std::string text = Original(file);
+        const long line = Replace(text, written, broken);
+        Write(file, text);
+        return line;
+    }
+    void Restore(const std::string& file) const { Write(file, Original(file)); }
+
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / fmt::format("velliora-edited-{}", getpid());
+
+private:
+    static std::string Original(const std::string& file) {
+        return (std::ostringstream() << std::ifstream(std::filesystem::path(FindAssetsFolder()) / file).rdbuf()).str();
+    }
+    void Write(const std::string& file, const std::string& text) const {
+        std::ofstream(root / file, std::ios::trunc) << text;
+    }
+};
+
+/// Starts the game on `assets` as a player would, through the boot's bar, and lets a second of play pass.
+void Play(const std::filesystem::path& assets, const std::string& dataFolder, const std::string& commands = "") {
+    Driver driver({.dataFolder = dataFolder, .assetsFolder = assets, .now = DateTime::Parse("2030-01-07T12:00:00")});
+    driver.Wait(4);
+    if (!commands.empty()) driver.Run(commands);
+}
+
+// Authored numbers that the game's sums cannot hold or that would pay the player, and mistakes in any layout or world:
+// the game refuses each at its start, before any play, with the file and the line where it is written, rather than
+// clamping it, or stopping in the middle of play when that panel opens or that world loads.
+TEST(StartCheck, AMistakeThatPlayWouldMeetIsRefusedAtTheStart) {
+    struct Case {
+        const char* file;
+        const char* written;
+        const char* broken;
+        const char* told;
+        int line = 0;  ///< Where the mistake is told, when it is a piece's that works the value out; else the edit's.
+    };
+    const std::string staff = R"("TotalStaff": 5, "salaryPerStaff": 25,)";
+    const std::string wages = "Level1/Rooms/2/staff/salaryPerStaff: expected a number from 0 to 1000000";
+    const std::string settings = "ui/panels/settings.json";
+    const Case cases[] = {
+        // An hour's wages that turned over past the largest int would pay 1.79 billion in 45 seconds.
+        {"worlds/level1/level1.json", staff.c_str(), R"("TotalStaff": 5, "salaryPerStaff": 500000000,)", wages.c_str()},
+        {"worlds/level1/level1.json", staff.c_str(), R"("TotalStaff": 5, "salaryPerStaff": 1e30,)", wages.c_str()},
+        {"data/daily_rewards.json", R"("type": "Gem", "amount": 20,)", R"("type": "Gem", "amount": 2147483648,)",
+         "rewards/0/reward/amount: expected a number from 0 to 10000000"},
+        {"worlds/items/tables.json", R"("type": "Lobby_Desk", "price": "=70 * prices", "earn": 3,)",
+         R"("type": "Lobby_Desk", "price": "=70 * prices", "earn": 1e39,)", "Lobby_Desk/moneyEarns/1: expected a", 10},
+        {"worlds/items/tables.json", R"("type": "Lobby_Desk", "price": "=70 * prices",)",
+         R"("type": "Lobby_Desk", "price": 1e39,)", "Lobby_Desk/upgradePrices/0: expected a", 9},
+        {"data/worlds.json", R"("starNeededToUnlock": 24,)", R"("starNeededToUnlock": 1e12,)",
+         "worldBaseDatas/1/starNeededToUnlock: expected a"},
+        {"data/store.json", R"("price": 0.99})", R"("price": -0.99})", "gem1/price: expected a"},
+        {"ui/warehouse.json", R"("WareHouseWatchVideoPanel": {},)", R"("WareHouseWatchVideoPanel": {"GemPrice": -50},)",
+         "WareHouse/Refill/WareHouseWatchVideoPanel/GemPrice: expected a"},
+        // Each found only when Settings opened, or never.
+        {settings.c_str(), R"("size": [920, 960])", R"("size": "big")", "UI/PanelSetting/size: expected 2 numbers"},
+        {settings.c_str(), R"("soundToggle": {)", R"("colour": 1, "soundToggle": {)",
+         "UI/PanelSetting/PanelSetting/colour: there is no such field"},
+        {settings.c_str(), R"("size": [920, 960])", R"("size": [-920, -960])",
+         "UI/PanelSetting/size/0: expected a number from 1 to 10000"},
+    };
+    AssetsCopy copy;
+    for (const auto& [file, written, broken, told, toldLine] : cases) {
+        const TempFolder data;
+        const long line = copy.Edit(file, written, broken);
+        ASSERT_NE(line, 0) << file << " no longer holds " << written;
+        EXPECT_THAT([&] { Play(copy.root, data.Path()); },
+                    ThrowsMessage<DataError>(
+                        AllOf(StartsWith(fmt::format("{}:{}: ", file, toldLine ? toldLine : line)), HasSubstr(told))))
+            << broken;
+        copy.Restore(file);
+    }
+
+    // A mistake in world 1's file, while the save plays world 2.
+    const TempFolder data;
+    Play(copy.root, data.Path(), "furnish 2");
+    const long line = copy.Edit("worlds/level1/level1.json", staff, R"("TotalStaff": 5, "salaryPerStaf": 25,)");
+    EXPECT_THAT([&] { Play(copy.root, data.Path()); },
+                ThrowsMessage<DataError>(AllOf(StartsWith(fmt::format("worlds/level1/level1.json:{}: ", line)),
+                                               HasSubstr("salaryPerStaf: there is no such field"))));
 }
 
 std::set<std::string> Listed(const Data& files, const char* kind) {

@@ -273,6 +273,16 @@ TEST_F(Profile, AmountsStopAtZeroAndAtTheirLimits) {
     EXPECT_EQ(Player().GetTotalTipProfit(), 6);
 }
 
+// A price that reached a spending below 0, as from an asset, would otherwise pay the player.
+TEST_F(Profile, ASpendingOfLessThanNothingTakesNothing) {
+    Player().AddGem(100);
+    Player().ConsumeGem(-50);
+    Player().ConsumeCash(-500);
+    Restart();
+    EXPECT_EQ(Player().GetGem(), 100);
+    EXPECT_EQ(Player().GetCash(), 1500);
+}
+
 TEST_F(Profile, OnlyOneTimeOffersLeaveAFlag) {
     const Object hud;
     int refreshes = 0;

@@ -8,6 +8,12 @@ namespace velliora {
 
 enum class StaffID;
 
+/// The places for one kind of staff in one room: more than any room has.
+inline constexpr Range<int> kStaffPlaces{0, 50};
+/// What one hire is paid each game hour. With every place of the six kinds that draw wages filled, an hour's wages stay
+/// within a 32-bit whole number, where they would otherwise turn over into a payment to the player.
+inline constexpr Range<int> kWages{0, 1'000'000};
+
 /// The name, pictures, template and prices of one kind of staff.
 struct BaseStaffData {
     std::string nameStaff;
@@ -33,9 +39,9 @@ struct BaseStaffData {
         field("modelStaff", modelStaff);
         field("sprUIStaff", sprUIStaff);
         field("sprUIStaffBig", sprUIStaffBig);
-        field("TotalStaff", TotalStaff, kNotNegative<int>);
-        field("salaryPerStaff", salaryPerStaff, kNotNegative<int>);
-        field("costPerStaff", costPerStaff, kNotNegative<int>);
+        field("TotalStaff", TotalStaff, kStaffPlaces);
+        field("salaryPerStaff", salaryPerStaff, kWages);
+        field("costPerStaff", costPerStaff, kAmount<int>);
         field("description", description);
         field("DesLocalizeID", DesLocalizeID);
     }

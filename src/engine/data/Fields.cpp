@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -133,9 +135,7 @@ int ReadEnum(const Data& data, const EnumTable& table) {
 // clang-format off
 void Codec<bool>::Read(const Data& data, bool& value, Reading) { value = data.AsBool(); }
 void Codec<bool>::Write(JsonWriter& out, const bool& value) { out.Bool(value); }
-void Codec<int>::Read(const Data& data, int& value, Reading) { value = data.AsInt(); }
 void Codec<int>::Write(JsonWriter& out, const int& value) { out.Number(std::int64_t{value}); }
-void Codec<float>::Read(const Data& data, float& value, Reading) { value = data.AsFloat(); }
 void Codec<float>::Write(JsonWriter& out, const float& value) { out.Number(value); }
 void Codec<double>::Read(const Data& data, double& value, Reading) { value = data.AsDouble(); }
 void Codec<double>::Write(JsonWriter& out, const double& value) { out.Number(value); }
@@ -150,6 +150,18 @@ void Codec<Vec3>::Write(JsonWriter& out, const Vec3& value) { WriteVector(out, v
 void Codec<Vec4>::Read(const Data& data, Vec4& value, Reading) { ReadVector(data, value); }
 void Codec<Vec4>::Write(JsonWriter& out, const Vec4& value) { WriteVector(out, value); }
 // clang-format on
+
+// An asset's number that its field cannot hold is a mistake, where clamping it would give a figure that nobody wrote.
+// A stored record's reads as the nearest, and its range then holds it.
+void Codec<int>::Read(const Data& data, int& value, Reading reading) {
+    value = data.AsInt();
+    if (reading.strict && value != data.AsDouble()) FailOutOfRange(data, INT_MIN, INT_MAX, false);
+}
+
+void Codec<float>::Read(const Data& data, float& value, Reading reading) {
+    value = data.AsFloat();
+    if (reading.strict && std::abs(data.AsDouble()) > FLT_MAX) FailOutOfRange(data, -FLT_MAX, FLT_MAX, false);
+}
 
 void Codec<std::int64_t>::Read(const Data& data, std::int64_t& value, Reading) {
     if (!data.Raw().is_number_integer()) data.Fail("expected a whole number");

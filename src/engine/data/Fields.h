@@ -26,10 +26,11 @@
 //
 //     field("level", level, kItemLevels);
 //
-// An amount that an asset gives, which can be paid or earned but never owed, is declared so where it is named, and one
-// below 0 is a mistake at the file and line where it is written:
+// An amount that an asset gives, which can be paid or earned but never owed, is declared so where it is named, with
+// the range that the game's sums of it can hold, and one outside it is a mistake at the file and line where it is
+// written, never clamped:
 //
-//     field("salaryPerStaff", salaryPerStaff, kNotNegative<int>);
+//     field("costPerStaff", costPerStaff, kAmount<int>);
 namespace velliora {
 
 class Node;
@@ -76,12 +77,22 @@ template <class Bound>
     FailOutOfRange(data, range.lowest, range.highest, range.highest == std::numeric_limits<Bound>::max());
 }
 
+/// Fails unless the number at `data`, or each number of a list there, lies in `range`, as written: before it is brought
+/// into the field's type, which would clamp it.
+template <class Bound>
+void RequireWithin(const Data& data, const Range<Bound>& range) {
+    if (data.IsList()) {
+        for (const Data& item : data.Items()) RequireWithin(item, range);
+    } else if (data.IsNumber() && !(data.AsDouble() >= range.lowest && data.AsDouble() <= range.highest)) {
+        FailOutOfRange(data, range);
+    }
+}
+
 /// A number that an asset gives outside the fields of an object, such as in a row, which must lie in `range`.
 template <class T, class Bound>
 T ReadWithin(const Data& data, const Range<Bound>& range) {
-    T value = data.As<T>();
-    if (HoldTo(value, range)) FailOutOfRange(data, range);
-    return value;
+    RequireWithin(data, range);
+    return data.As<T>();
 }
 
 /// A stored record whose text is JSON but not of the record's shape: a field of another kind of value than the game
@@ -180,6 +191,7 @@ public:
     /// A number, or each number of a list, that is held to `range`.
     template <class T, class Bound>
     void operator()(std::string_view name, T& value, const Range<Bound>& range) {
+        if (const auto member = data.Find(name); member && reading.strict) RequireWithin(*member, range);
         const bool isGiven = Read(name, value);
         const bool isChecked = isGiven && reading.strict;
         if constexpr (requires { value.size(); }) {
@@ -199,6 +211,12 @@ public:
     template <class T>
     void Required(std::string_view name, T& value) {
         if (!Read(name, value) && reading.strict) data.Fail("\"" + std::string(name) + "\" is missing");
+    }
+    /// A number that the data must give, within `range`.
+    template <class T, class Bound>
+    void Required(std::string_view name, T& value, const Range<Bound>& range) {
+        Required(name, value);
+        (*this)(name, value, range);
     }
 
     const Data& Source() const { return data; }
@@ -245,6 +263,10 @@ public:
     }
     template <class T>
     void Required(std::string_view name, const T& value) {
+        (*this)(name, value);
+    }
+    template <class T, class Bound>
+    void Required(std::string_view name, const T& value, const Range<Bound>& /*range*/) {
         (*this)(name, value);
     }
 

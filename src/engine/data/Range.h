@@ -15,9 +15,14 @@ struct Range {
     T highest;
 };
 
-/// Any value that is not below 0: an amount that can be paid, earned or needed, and never owed.
+/// The most that one authored amount may be: ten million. The game adds up and multiplies such amounts in 32-bit whole
+/// numbers (a room's items, a day's salaries, a reward on top of the player's gems), and a few hundred of them must
+/// still fit one.
+inline constexpr int kMostAmount = 10'000'000;
+
+/// An amount that can be paid, earned or needed: never owed, and never more than the game's sums can hold.
 template <class T>
-inline constexpr Range<T> kNotNegative{0, std::numeric_limits<T>::max()};
+inline constexpr Range<T> kAmount{0, static_cast<T>(kMostAmount)};
 
 /// Brings `value` into `range`; true if it had to move.
 template <class T, class Bound>

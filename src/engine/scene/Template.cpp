@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <map>
 
 #include "engine/data/Assets.h"
@@ -16,6 +17,11 @@ using Unbound = std::vector<std::pair<Behaviour*, Data>>;
 std::map<std::string, Attach, std::less<>>& Registry() {
     static std::map<std::string, Attach, std::less<>> registry;
     return registry;
+}
+
+/// Behaviours are named as their classes are, with a capital.
+bool IsBehaviourName(std::string_view key) {
+    return !key.empty() && std::isupper(static_cast<unsigned char>(key.front()));
 }
 
 void ReadProperty(Node& node, std::string_view key, const Data& value) {
@@ -38,8 +44,10 @@ void ReadProperty(Node& node, std::string_view key, const Data& value) {
 
 void Fill(Node& node, const Data& description, Unbound& unbound) {
     for (const auto& [key, value] : description.Members()) {
-        if (value.IsNull()) continue;
-        if (const auto kind = Registry().find(key); kind != Registry().end()) {
+        const auto kind = Registry().find(key);
+        // A behaviour left off must be one, or a misspelt name would leave the real one on.
+        if (value.IsNull() && (kind != Registry().end() || !IsBehaviourName(key))) continue;
+        if (kind != Registry().end()) {
             unbound.emplace_back(kind->second(node), value);
         } else {
             ReadProperty(node, key, value);

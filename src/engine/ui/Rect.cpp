@@ -10,6 +10,10 @@ namespace {
 
 const bool kRegistered = RegisterBehaviour("Rect", AttachRect);
 
+/// A size of its own, which a frame that is not to change with the window keeps: never the parent's, nor beyond a
+/// few canvases.
+constexpr Range<float> kFixedSizes{1, 10'000};
+
 /// The nearest Rects below a node. One without a Rect only groups its children.
 void ForEachRectBelow(const Node& node, const auto& visit) {
     for (int i = 0; i < node.ChildCount(); ++i) {
@@ -26,6 +30,9 @@ void Rect::Bind(FieldReader& field) {
     ReadAnchor(field, "pivot", pivot);
     ReadEdges(field, "inset", inset);
     field("size", ownSize);
+    bool isFixed = false;
+    field("fixed", isFixed);
+    if (isFixed && field.Source().Has("size")) RequireWithin(field.Source()["size"], kFixedSizes);
     field("hits", hits);
     field("clip", clip);
     field("free", free);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scripting.h"
+#include "engine/scene/TemplateCheck.h"
 #include "engine/ui/Text.h"
 
 namespace velliora {
@@ -18,6 +19,8 @@ void SceneLoader::Bind(FieldReader& field) {
 }
 
 void SceneLoader::Step() {
+    // While the bar fills, by when the helpers have long worked every layout out.
+    if (startLoad) TemplateCheck::BuildNext();
     if (startLoad && loadCounter < 100) loadCounter += Time::Delta() * 100 / loadTime;
     loadedPercent->SetText(ToText(ToInt(loadCounter)) + "%");
 }
@@ -39,6 +42,8 @@ Routine SceneLoader::Load(std::string scene) {
     startLoad = true;
     Tween(m_SliderBar).Scale(1, loadTime).With(Ease::Linear);
     co_await Seconds(loadTime);
+    // Before any play: a mistake in a panel would otherwise stop the game when that panel first opens.
+    TemplateCheck::Finish();
     Scenes::Activate();
 }
 

@@ -58,9 +58,10 @@ void ResourceSave::AddCash(int world, float amount) {
     Add(GetResourceByWorld(world).ch, amount);
 }
 
+// A spending of less than nothing takes nothing, rather than paying the player.
 void ResourceSave::ConsumeCash(int world, float amount) {
     float& cash = GetResourceByWorld(world).ch;
-    Add(cash, -amount);
+    Add(cash, -std::max(amount, 0.0f));
     if (cash <= 0) cash = 0;
 }
 
@@ -141,7 +142,7 @@ void ResourceSave::Add(float& total, float amount) {
 
 void ResourceSave::Consume(int& count, int amount) {
     isChangeResource = true;
-    count = std::max(ToInt(static_cast<double>(count) - amount), 0);
+    count = std::max(ToInt(static_cast<double>(count) - std::max(amount, 0)), 0);
 }
 
 }  // namespace velliora

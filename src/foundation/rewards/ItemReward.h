@@ -27,7 +27,7 @@ struct ItemReward {
     void Fields(auto& field) {
         field("type", type);
         field("spr", spr);
-        field("amount", amount, kNotNegative<int>);
+        field("amount", amount, kAmount<int>);
         field("eventStaffID", eventStaffID);
         field("skinID", skinID);
         OnEnable();

@@ -43,7 +43,7 @@ struct CardInfo {
         field("DesLocalizeID", DesLocalizeID);
         field("sprOn", sprOn);
         field("sprOff", sprOff);
-        field("cardAmountLevel", cardAmountLevel, kNotNegative<int>);
+        field("cardAmountLevel", cardAmountLevel, kAmount<int>);
         field("cardType", cardType);
     }
 };

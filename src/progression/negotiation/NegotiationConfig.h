@@ -32,9 +32,9 @@ struct NegotiationID {
         field("jobType", jobType);
         field("job", job);
         field("JobLocalizeID", JobLocalizeID);
-        field("cost", cost, kNotNegative<int>);
-        field("earn", earn, kNotNegative<int>);
-        field("time", time, kNotNegative<int>);
+        field("cost", cost, kAmount<int>);
+        field("earn", earn, kAmount<int>);
+        field("time", time, kAmount<int>);
         field("avatar", avatar);
         field("icon", icon);
         field("mesh", mesh);

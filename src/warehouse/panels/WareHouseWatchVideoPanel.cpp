@@ -21,7 +21,7 @@ void WareHouseWatchVideoPanel::Bind(FieldReader& field) {
     field("btnClose", btnClose);
     field("txtGemPrice", txtGemPrice);
     field("txtAmount", txtAmount);
-    field("GemPrice", GemPrice);
+    field("GemPrice", GemPrice, kAmount<int>);
 }
 
 void WareHouseWatchVideoPanel::OnCreate() {

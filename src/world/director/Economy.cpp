@@ -120,12 +120,14 @@ int Economy::GetSalaryForPerStaff(const BaseStaffSetting& staffSetting) const {
 }
 
 int Economy::GetSalaryForStaff(const BaseStaffSetting& staffSetting) const {
-    return GetSalaryForPerStaff(staffSetting) * staffSetting.GetTotalStaffCurrent();
+    return ToInt(static_cast<double>(GetSalaryForPerStaff(staffSetting)) * staffSetting.GetTotalStaffCurrent());
 }
 
+// Wages that turned over past the largest int would be owed to the player, and paid each hour.
 void Economy::CalculateSalaryPerHour() {
     salaryPerHour = 0;
-    for (const BaseStaffSetting* setting : GetAllStaffSettingInRoom()) salaryPerHour += GetSalaryForStaff(*setting);
+    for (const BaseStaffSetting* setting : GetAllStaffSettingInRoom())
+        salaryPerHour = SaturatingAdd(salaryPerHour, GetSalaryForStaff(*setting));
 }
 
 void Economy::PayCashPerHour() {

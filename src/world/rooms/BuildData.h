@@ -26,9 +26,9 @@ struct BuildDataSetting {
         field("DesLocalizeID", DesLocalizeID);
         field("buildDes", buildDes);
         field("sprBuild", sprBuild);
-        field("energyRequire", energyRequire, kNotNegative<int>);
-        field("cashRequire", cashRequire, kNotNegative<int>);
-        field("starRequire", starRequire, kNotNegative<int>);
+        field("energyRequire", energyRequire, kAmount<int>);
+        field("cashRequire", cashRequire, kAmount<int>);
+        field("starRequire", starRequire, kAmount<int>);
     }
 };
 

@@ -27,11 +27,11 @@ struct BaseModelData {
         field("name", name);
         field("type", type);
         field("models3D", models3D);
-        field("reduceTimes", reduceTimes, kNotNegative<float>);
-        field("upgradePrices", upgradePrices, kNotNegative<int>);
-        field("moneyEarns", moneyEarns, kNotNegative<float>);
-        field("energyRequires", energyRequires, kNotNegative<int>);
-        field("energyEarns", energyEarns, kNotNegative<int>);
+        field("reduceTimes", reduceTimes, kAmount<float>);
+        field("upgradePrices", upgradePrices, kAmount<int>);
+        field("moneyEarns", moneyEarns, kAmount<float>);
+        field("energyRequires", energyRequires, kAmount<int>);
+        field("energyEarns", energyEarns, kAmount<int>);
         field("sprUI", sprUI);
     }
 };
@@ -56,8 +56,8 @@ struct RoomDataAsset {
     int GetEnergyEarn(T type, int level) const { return At(Entry(type).energyEarns, level); }
 
     void Fields(auto& field) {
-        field("timeService", timeService, kNotNegative<float>);
-        field("profitBase", profitBase, kNotNegative<float>);
+        field("timeService", timeService, kAmount<float>);
+        field("profitBase", profitBase, kAmount<float>);
         field("datas", datas);
     }
 
