@@ -9,7 +9,7 @@ namespace velliora {
 namespace {
 
 /// A phone has a few cores to spare while the game starts.
-constexpr unsigned kMostHelpers = 4;
+constexpr unsigned kMostWorkers = 4;
 
 void BuildOnce(const Data& description) {
     // The item table of a room is read by the room, and is no node.
@@ -22,8 +22,8 @@ void BuildOnce(const Data& description) {
 
 TemplateCheck::TemplateCheck(std::vector<std::string> names) : names(std::move(names)), expansions(this->names.size()) {
     for (auto& expansion : expansions) expanded.push_back(expansion.get_future());
-    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostHelpers);
-    for (unsigned i = 0; i < count; ++i) helpers.emplace_back([this] { Expand(); });
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+    for (unsigned i = 0; i < count; ++i) workers.emplace_back([this] { Expand(); });
 }
 
 TemplateCheck::~TemplateCheck() {
@@ -42,7 +42,7 @@ void TemplateCheck::Expand() {
 
 void TemplateCheck::Stop() {
     next = names.size();
-    helpers.clear();
+    workers.clear();
 }
 
 void TemplateCheck::BuildNext() {
@@ -54,7 +54,7 @@ void TemplateCheck::BuildNext() {
         check.Stop();
         throw;
     }
-    if (++check.built == check.names.size()) check.helpers.clear();
+    if (++check.built == check.names.size()) check.workers.clear();
 }
 
 void TemplateCheck::Finish() {

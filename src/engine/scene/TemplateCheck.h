@@ -14,7 +14,7 @@ namespace velliora {
 /// Builds each template that it is given once, asleep, with every behaviour bound to its fields, and destroys it
 /// again: so that a mistake in any layout or world stops the game before play, told where it is written, rather than
 /// when that panel first opens or that world first loads. Working the templates out takes most of the time, and
-/// starts at once on helper threads, while the game starts.
+/// starts at once on worker threads, while the game starts.
 class TemplateCheck : public Ambient<TemplateCheck> {
 public:
     explicit TemplateCheck(std::vector<std::string> names);
@@ -35,7 +35,7 @@ private:
     std::vector<std::future<Data>> expanded;
     std::atomic<std::size_t> next = 0;
     std::size_t built = 0;
-    std::vector<std::jthread> helpers;
+    std::vector<std::jthread> workers;
 };
 
 }  // namespace velliora

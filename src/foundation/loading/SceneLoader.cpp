@@ -19,7 +19,7 @@ void SceneLoader::Bind(FieldReader& field) {
 }
 
 void SceneLoader::Step() {
-    // While the bar fills, by when the helpers have long worked every layout out.
+    // While the bar fills, by when the workers have long worked every layout out.
     if (startLoad) TemplateCheck::BuildNext();
     if (startLoad && loadCounter < 100) loadCounter += Time::Delta() * 100 / loadTime;
     loadedPercent->SetText(ToText(ToInt(loadCounter)) + "%");
