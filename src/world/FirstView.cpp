@@ -305,38 +305,78 @@ Places PlacesFrom(const Camera& camera, const Sight& sight, Vec3 rig, Vec3 lowes
 
 }  // namespace
 
-FirstView FirstView::Find(Camera& camera, Vec3 rig, float size, float narrowest, float widest, Vec3 lowest,
+/// What the search has measured, and how far it has come.
+struct FirstView::Search::State {
+    Sight sight;
+    Places places;
+    ControlMap controls;
+    float clearance;
+    float size;
+    std::vector<float> sizes;
+    std::vector<std::size_t> signs;
+    std::size_t sizeAt = 0;
+    std::size_t placeAt = 0;
+    FirstView best;
+    int fewest = std::numeric_limits<int>::max();
+
+    /// The share of the places at `sizes[sizeAt]` whose faults may be fewer than the fewest found.
+    Area Promising() const {
+        const float scale = size / sizes[sizeAt];
+        const Area promising = velliora::Promising(Zoomed(sight, scale), clearance);
+        return {promising.min / scale, promising.max / scale};
+    }
+};
+
+FirstView::Search::Search(Camera& camera, Vec3 rig, float size, float narrowest, float widest, Vec3 lowest,
                           Vec3 highest) {
     // The signs grow and shrink with the zoom, and the camera looks straight down its axis, so what the screen shows
     // is measured once, at `size`, and scaled for the others.
     const float sizeNow = camera.orthographicSize;
     camera.orthographicSize = size;
-    const Sight sight = Look(camera);
-    const Places places = PlacesFrom(camera, sight, rig, lowest, highest);
+    Sight sight = Look(camera);
+    Places places = PlacesFrom(camera, sight, rig, lowest, highest);
     camera.orthographicSize = sizeNow;
     const ControlMap controls(sight);
-    const float clearance = kClearance * Canvas::ScaleFactor();
-
     std::vector<std::size_t> signs(sight.signs.size());
     std::iota(signs.begin(), signs.end(), 0);
-    FirstView best{rig, size};
-    int fewest = std::numeric_limits<int>::max();
-    for (const float tried : SizesFrom(size, narrowest, widest)) {
-        const float scale = size / tried;
-        const Sight zoomed = Zoomed(sight, scale);
-        const Area promising = Promising(zoomed, clearance);
-        const Area unzoomed{promising.min / scale, promising.max / scale};
-        for (std::size_t i = 0; i < places.shifts.size(); ++i) {
-            const Vec2 shift = places.shifts[i];
-            if (fewest < kCheapestUnseen && !unzoomed.Contains(shift)) continue;
-            const Vec3 place = places.places[i];
-            const Vec2 moved = shift * scale;
-            const int faults = Faults(zoomed, controls, moved, clearance, fewest, signs);
-            if (faults < fewest) std::tie(best, fewest) = std::pair(FirstView{place, tried}, faults);
-            if (fewest == 0) return best;
+    state.reset(new State{.sight = std::move(sight),
+                          .places = std::move(places),
+                          .controls = controls,
+                          .clearance = kClearance * Canvas::ScaleFactor(),
+                          .size = size,
+                          .sizes = SizesFrom(size, narrowest, widest),
+                          .signs = std::move(signs),
+                          .best = {rig, size}});
+}
+
+FirstView::Search::~Search() = default;
+
+bool FirstView::Search::Continue(std::size_t looks) {
+    State& at = *state;
+    std::size_t looked = 0;
+    for (; at.sizeAt < at.sizes.size(); ++at.sizeAt, at.placeAt = 0) {
+        const float tried = at.sizes[at.sizeAt];
+        const float scale = at.size / tried;
+        const Sight zoomed = Zoomed(at.sight, scale);
+        const Area promising = at.Promising();
+        for (; at.placeAt < at.places.shifts.size(); ++at.placeAt) {
+            const Vec2 shift = at.places.shifts[at.placeAt];
+            if (at.fewest < kCheapestUnseen && !promising.Contains(shift)) continue;
+            if (looked++ == looks) return false;
+            const int faults = Faults(zoomed, at.controls, shift * scale, at.clearance, at.fewest, at.signs);
+            if (faults < at.fewest)
+                std::tie(at.best, at.fewest) = std::pair(FirstView{at.places.places[at.placeAt], tried}, faults);
+            if (at.fewest == 0) {
+                at.sizeAt = at.sizes.size();
+                return true;
+            }
         }
     }
-    return best;
+    return true;
+}
+
+FirstView FirstView::Search::Best() const {
+    return state->best;
 }
 
 }  // namespace velliora

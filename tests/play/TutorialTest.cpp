@@ -370,6 +370,10 @@ enum class Journey {
     Start,     ///< Straight into the world, from a new save.
     /// From a furnished world 1, whose tables bring on the event and its button in the HUD, by the world panel.
     TravelWithEvent,
+    /// The same, and the game launched again in the new world.
+    RelaunchAfterTravelWithEvent,
+    /// The same journey once the event is over, with no button for it.
+    TravelWithoutEvent,
 };
 
 struct Arrival {
@@ -389,6 +393,8 @@ const Arrival kArrivals[] = {
     {"World3", Journey::Start, 3},
     {"Christmas", Journey::Start, kChristmasWorld},
     {"World2ByTravelWithTheEventsButton", Journey::TravelWithEvent, 2, 1},
+    {"World2AfterTravelAndRelaunch", Journey::RelaunchAfterTravelWithEvent, 2, 1},
+    {"World2ByTravelWithoutTheEventsButton", Journey::TravelWithoutEvent, 2},
 };
 
 void PrintTo(const std::tuple<Arrival, glm::ivec2>& arrival, std::ostream* out) {
@@ -406,16 +412,28 @@ protected:
                 break;
             case Journey::Start: Enter(arrival.world); break;
             case Journey::TravelWithEvent:
+            case Journey::RelaunchAfterTravelWithEvent:
+            case Journey::TravelWithoutEvent: {
                 EnterFurnished(1);
                 Wait(1);
                 ASSERT_TRUE(Player().christmasEventManager->IsInCommingEvent());
+                const bool isEventOver = arrival.journey == Journey::TravelWithoutEvent;
+                if (isEventOver) Player().christmasEventManager->IsActive = false;
                 Run("tap btnWorldSelect");
                 Wait(1);
                 Run("tap ableToOpenBtn");
                 ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveName() == WorldSceneName(arrival.world); }, 10));
+                if (arrival.journey == Journey::RelaunchAfterTravelWithEvent) {
+                    // Through the boot bar, which goes on to the world last played.
+                    options.scene = "";
+                    Relaunch();
+                    ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveName() == WorldSceneName(arrival.world); }, 10));
+                }
                 Wait(1);
-                ASSERT_NE(Run("widgets").find("btnEventChristmas"), std::string::npos);
+                ASSERT_EQ(Scenes::ActiveName(), WorldSceneName(arrival.world));
+                ASSERT_EQ(Run("widgets").find("btnEventChristmas") == std::string::npos, isEventOver);
                 break;
+            }
         }
     }
 };
