@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <map>
-#include <ranges>
 #include <set>
 
 #include "agents/ICustomer.h"
@@ -446,7 +445,9 @@ TEST_P(FirstViewTest, ShowsTheRestaurantAndTheCheapestSignAndNoSignUnderTheInter
     Arrive(arrival);
     std::map<std::string, Vec2> covered;
     EXPECT_EQ(FirstViewFaults(&covered), "");
-    EXPECT_LE(covered.size(), arrival.covered) << testing::PrintToString(std::views::keys(covered));
+    std::string hammersBehind;
+    for (const auto& entry : covered) hammersBehind += entry.first + " ";
+    EXPECT_LE(covered.size(), arrival.covered) << hammersBehind;
     // A tap on the price of a sign whose hammer hides behind a button builds there, rather than pressing the button.
     if (!covered.empty()) {
         const auto& [name, price] = *covered.begin();
