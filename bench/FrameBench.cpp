@@ -144,9 +144,9 @@ void DrawFrames(benchmark::State& state, const Activity& activity) {
     state.counters["memory_mb"] = ResidentMegabytes();
 }
 
-/// A drawn frame that looks for the view in which a world is first seen, as the world's first frame does, from the
-/// camera's size there; and the search alone. The world has only its first rooms and a sign on every other plot, and
-/// the HUD the event's button, which world 1's tables bring on.
+/// The drawn frames that look for the view in which a world is first seen, as the world's first frames do, from the
+/// camera's size there; and the whole search at once, as the story's end has it. The world has only its first rooms
+/// and a sign on every other plot, and the HUD the event's button, which world 1's tables bring on.
 void FirstView(benchmark::State& state, int world) {
     Rig rig;
     Furnish(rig.driver, 1);
@@ -154,17 +154,25 @@ void FirstView(benchmark::State& state, int world) {
     rig.Show(kSettlingFrames);
     Timings frames, searches;
     CameraMove& mover = *CameraMove::instance;
+    std::size_t longestSearch = 0;
     for (int i = 0; i < kFirstViews; ++i) {
-        frames.Time([&] {
-            mover.camera->orthographicSize = kWorldCameraSize;
-            searches.Time([&] { mover.ShowFirstView(false); });
-            rig.Show();
-        });
+        mover.camera->orthographicSize = kWorldCameraSize;
+        mover.FindFirstView();
+        std::size_t framesOfSearch = 0;
+        do {
+            frames.Time([&] { rig.Show(); });
+            ++framesOfSearch;
+        } while (mover.IsLookingForFirstView());
+        longestSearch = std::max(longestSearch, framesOfSearch);
+        mover.camera->orthographicSize = kWorldCameraSize;
+        searches.Time([&] { mover.ShowFirstView(false); });
     }
     frames.Report(state, "median", 0.5);
     frames.Report(state, "p99", 0.99);
+    frames.Report(state, "longest", 1);
     searches.Report(state, "search_median", 0.5);
     searches.Report(state, "search_longest", 1);
+    state.counters["search_frames"] = static_cast<double>(longestSearch);
 }
 
 const bool kRegistered = std::ranges::all_of(kActivities, [](const Activity& activity) {

@@ -1,11 +1,13 @@
 #include "world/CameraMove.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <limits>
 
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scripting.h"
-#include "world/FirstView.h"
+#include "engine/scene/SettingUp.h"
 #include "world/director/Screen.h"
 
 namespace velliora {
@@ -25,6 +27,10 @@ constexpr float kStorySize = 40;
 constexpr float kForcedZoomPerSecond = 10;
 constexpr float kPinchZoomPerPixel = 0.01f;
 constexpr float kKeyZoomPerFrame = 0.1f;
+
+/// Of the views that the first view's search looks at in a frame: a share of a frame's time, and few enough frames for
+/// the whole search to end while the last picture of the journey stays on screen.
+constexpr std::size_t kFirstViewsPerFrame = 12000;
 
 // World units.
 constexpr float kArrivalDistance = 0.01f;
@@ -51,25 +57,45 @@ void CameraMove::OnCreate() {
 }
 
 void CameraMove::OnFirstFrame() {
+    FindFirstView();
+}
+
+void CameraMove::FindFirstView() {
     Start(TakeFirstView());
 }
 
-void CameraMove::ShowFirstView(bool glide) {
+FirstView::Search CameraMove::LookForFirstView(bool glide) {
     // A glide leaves the size to the zoom under way; at once, the size may be any between a room's and the widest.
     const bool isZooming = _IsForceInZoom || _IsForceOutZoom;
     const float size = isZooming ? _ForceZoomTarget : camera->orthographicSize;
-    const FirstView view = FirstView::Find(
-        *camera, node->WorldPosition(), size, glide ? size : kRoomSize, glide ? size : kLargestSize,
-        Vec3(BorderX_Left, BorderY_Bottom, BorderZ_Bottom), Vec3(BorderX_Right, BorderY_Top, BorderZ_Top));
-    if (glide) return GlideTo(view.place);
+    return FirstView::Search(*camera, node->WorldPosition(), size, glide ? size : kRoomSize,
+                             glide ? size : kLargestSize, Vec3(BorderX_Left, BorderY_Bottom, BorderZ_Bottom),
+                             Vec3(BorderX_Right, BorderY_Top, BorderZ_Top));
+}
+
+void CameraMove::ShowFirstView(bool glide) {
+    FirstView::Search search = LookForFirstView(glide);
+    search.Continue(std::numeric_limits<std::size_t>::max());
+    if (glide) return GlideTo(search.Best().place);
+    TakeView(search.Best());
+}
+
+void CameraMove::TakeView(const FirstView& view) {
     camera->orthographicSize = view.size;
     node->SetWorldPosition(view.place);
 }
 
 Routine CameraMove::TakeFirstView() {
-    // After the rest of the world's first frame, which puts the prices on the signs, and before it is drawn.
+    // After the rest of the world's first frame, which puts the prices on the signs, and before it is drawn; the
+    // search takes a few frames, which the player does not see, nor moves the camera in.
     co_await EndOfFrame();
-    ShowFirstView(false);
+    SettingUp::Begin();
+    isLookingForFirstView = true;
+    FirstView::Search search = LookForFirstView(false);
+    while (!search.Continue(kFirstViewsPerFrame)) co_await NextFrame();
+    TakeView(search.Best());
+    isLookingForFirstView = false;
+    SettingUp::End();
 }
 
 void CameraMove::Step() {
@@ -159,7 +185,7 @@ void CameraMove::ZoomCamera() {
 }
 
 bool CameraMove::IsFreeToMove() const {
-    return !isFollowTarget && !_IsChangeCameraPos && !IsPopupOpen() && !IsTutorialShown();
+    return !isFollowTarget && !_IsChangeCameraPos && !isLookingForFirstView && !IsPopupOpen() && !IsTutorialShown();
 }
 
 void CameraMove::DragCamera() {

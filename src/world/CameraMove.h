@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "world/FirstView.h"
 
 namespace velliora {
 
@@ -50,6 +51,9 @@ public:
     /// Where the world is first seen (FirstView). `glide` moves there as GlideTo does, for the size that the camera is
     /// zooming to; otherwise the camera takes the view's place and size at once.
     void ShowFirstView(bool glide);
+    /// Looks for the first view over the next few frames, as the world's first frame does, and takes it.
+    void FindFirstView();
+    bool IsLookingForFirstView() const { return isLookingForFirstView; }
 
     void Bind(FieldReader& field) override;
     void OnCreate() override;
@@ -58,6 +62,8 @@ public:
 
 private:
     Routine TakeFirstView();
+    FirstView::Search LookForFirstView(bool glide);
+    void TakeView(const FirstView& view);
     void ZoomCamera();
     /// Whether the player may drag and zoom: the camera follows nobody, glides nowhere, and no panel or tutorial step
     /// is shown.
@@ -67,6 +73,7 @@ private:
     void MoveSmoothlyTo(Vec3 target);
     Vec3 WithinBorders(Vec3 position) const;
 
+    bool isLookingForFirstView = false;
     Vec2 DragOrigin{0};
     bool isDragging = false;
     Vec3 velocity{0};

@@ -32,26 +32,37 @@ constexpr float kClearance = 8;     ///< Canvas units kept between a sign and th
 constexpr float kHoverSpan = 14;    ///< A sign's units from the lowest to the highest place of its hammer's hover.
 
 // What a place costs: a restaurant out of sight outweighs everything, the cheapest sign the other signs, a sign cut by
-// the screen's edge any number of signs under the interface, a sign under it any number that come nearer the edge or a
-// button than the clearance, and any sign a restaurant that lies off the middle of the screen. Where the interface
-// leaves no room to show every sign clear, as the side buttons of a tall narrow screen may, a sign goes under a button
-// rather than half off the screen.
+// the screen's edge any number of signs whose price is under the interface, such a sign any number whose hammer alone
+// is under it, such a hammer any number of signs that come nearer the edge or a button than the clearance, and any sign
+// a restaurant that lies off the middle of the screen. Where the interface leaves no room to show every sign clear, as
+// the side buttons of a tall narrow screen may, a hammer goes behind a button rather than a price, which the player
+// must read and tap, and rather than a sign half off the screen.
 constexpr int kRestaurantUnseen = 1'000'000'000;
 /// The part of the ground around the rooms that stand that shows, at least: a tall narrow screen cannot show it all.
 constexpr float kRestaurantShown = 0.25f;
 constexpr int kCheapestUnseen = 100'000'000;
 constexpr int kSignCut = 1'000'000;
-constexpr int kSignCovered = 10'000;
+constexpr int kSignCovered = 40'000;
+/// A sign whose price is clear, and takes the tap, while its hammer hovers behind a button.
+constexpr int kHammerCovered = 2'000;
 constexpr int kSignCrowded = 100;
 /// The restaurant's middle belongs in the middle half of the screen; beyond it, each hundredth of the screen that it
 /// lies out costs 1, up to less than a sign too near the edge or a button.
 constexpr float kRestaurantMiddle = 0.25f;
 constexpr float kOffMiddlePerScreen = 100;
 
+/// A plot's sign on the screen: all of it, its hammer's hover too, and the price that the player reads and taps.
+struct Sign {
+    Area whole;
+    Area price;
+
+    Sign Moved(Vec2 shift) const { return {whole.Moved(shift), price.Moved(shift)}; }
+};
+
 /// What the screen shows with the rig where it is now, in pixels.
 struct Sight {
     Area screen;
-    std::vector<Area> signs;  ///< The cheapest first.
+    std::vector<Sign> signs;  ///< The cheapest first.
     std::vector<Area> controls;
     Area restaurant;  ///< Around the rooms that stand.
 };
@@ -89,7 +100,7 @@ Area Hovering(const PlacedWidget& widget, const Area& area) {
 
 Sight Look(const Camera& camera) {
     Sight sight{.screen = {Vec2(0), Input::ScreenSize()}};
-    std::map<const UIBuildTarget*, Area> signs;
+    std::map<const UIBuildTarget*, Sign> signs;
     const std::vector<PlacedWidget> widgets = Widgets::Collect();
     // A control with its label and its badges; what is drawn on it comes after it.
     std::vector<std::pair<const Node*, Area>> controls;
@@ -101,12 +112,14 @@ Sight Look(const Camera& camera) {
         if (IsControl(widget)) controls.emplace_back(widget.rect->node, area);
         if (!widget.surface.inWorld || widget.rect->node->Get<WorldCanvas>()) continue;
         if (const auto* sign = widget.rect->node->GetInParents<UIBuildTarget>()) {
-            const auto [entry, isNew] = signs.try_emplace(sign, Hovering(widget, area));
-            if (!isNew) entry->second = entry->second.Joined(Hovering(widget, area));
+            Sign& drawn = signs[sign];
+            drawn.whole = drawn.whole.Joined(Hovering(widget, area));
+            const Node* price = sign->node->Find("sign/price");
+            if (price && widget.rect->node->IsWithin(price)) drawn.price = drawn.price.Joined(area);
         }
     }
     for (const auto& entry : controls) sight.controls.push_back(entry.second);
-    std::vector<std::pair<int, Area>> priced;
+    std::vector<std::pair<int, Sign>> priced;
     for (const auto& [sign, area] : signs)
         priced.emplace_back(GameManager::instance->buildData.GetBuildCashPrice(sign->target), area);
     std::ranges::stable_sort(priced, {}, [](const auto& entry) { return entry.first; });
@@ -182,13 +195,15 @@ private:
 };
 
 /// What a sign costs where it is: nothing when it is clear, or out of sight but for the cheapest.
-int SignFaults(const Sight& sight, const ControlMap& controls, const Area& sign, float clearance, bool isCheapest) {
+int SignFaults(const Sight& sight, const ControlMap& controls, const Sign& drawn, float clearance, bool isCheapest) {
+    const Area& sign = drawn.whole;
     const Area kept = sign.Grown(clearance);
     // The others are found by dragging. One that only just misses the screen would peep in as its hammer hovers.
     if (!isCheapest && !kept.Overlaps(sight.screen)) return 0;
     if (isCheapest) return sight.screen.Holds(kept) && controls.IsClear(kept) ? 0 : kCheapestUnseen;
     if (!sight.screen.Holds(sign)) return kSignCut;
-    if (!controls.IsClear(sign)) return kSignCovered;
+    if (!controls.IsClear(drawn.price)) return kSignCovered;
+    if (!controls.IsClear(sign)) return kHammerCovered;
     return sight.screen.Holds(kept) && controls.IsClear(kept) ? 0 : kSignCrowded;
 }
 
@@ -217,7 +232,7 @@ int Faults(const Sight& sight, const ControlMap& controls, Vec2 shift, float cle
 /// The moves that may show the cheapest sign whole, and enough of the restaurant: none outside them costs less than
 /// the cheapest sign out of sight.
 Area Promising(const Sight& sight, float clearance) {
-    const Area kept = sight.signs.empty() ? Area{} : sight.signs.front().Grown(clearance);
+    const Area kept = sight.signs.empty() ? Area{} : sight.signs.front().whole.Grown(clearance);
     const Area showsCheapest{sight.screen.min - kept.min, sight.screen.max - kept.max};
     // Enough of the restaurant shows only where it reaches a share of its own width and height into the screen.
     const Vec2 reach = sight.restaurant.Size() * kRestaurantShown;
@@ -234,7 +249,7 @@ Sight Zoomed(const Sight& sight, float scale) {
         return Area{middle + (area.min - middle) * scale, middle + (area.max - middle) * scale};
     };
     Sight result = sight;
-    for (Area& sign : result.signs) sign = zoomed(sign);
+    for (Sign& sign : result.signs) sign = {zoomed(sign.whole), zoomed(sign.price)};
     result.restaurant = zoomed(sight.restaurant);
     return result;
 }
@@ -290,38 +305,78 @@ Places PlacesFrom(const Camera& camera, const Sight& sight, Vec3 rig, Vec3 lowes
 
 }  // namespace
 
-FirstView FirstView::Find(Camera& camera, Vec3 rig, float size, float narrowest, float widest, Vec3 lowest,
+/// What the search has measured, and how far it has come.
+struct FirstView::Search::State {
+    Sight sight;
+    Places places;
+    ControlMap controls;
+    float clearance;
+    float size;
+    std::vector<float> sizes;
+    std::vector<std::size_t> signs;
+    std::size_t sizeAt = 0;
+    std::size_t placeAt = 0;
+    FirstView best;
+    int fewest = std::numeric_limits<int>::max();
+
+    /// The share of the places at `sizes[sizeAt]` whose faults may be fewer than the fewest found.
+    Area Promising() const {
+        const float scale = size / sizes[sizeAt];
+        const Area promising = velliora::Promising(Zoomed(sight, scale), clearance);
+        return {promising.min / scale, promising.max / scale};
+    }
+};
+
+FirstView::Search::Search(Camera& camera, Vec3 rig, float size, float narrowest, float widest, Vec3 lowest,
                           Vec3 highest) {
     // The signs grow and shrink with the zoom, and the camera looks straight down its axis, so what the screen shows
     // is measured once, at `size`, and scaled for the others.
     const float sizeNow = camera.orthographicSize;
     camera.orthographicSize = size;
-    const Sight sight = Look(camera);
-    const Places places = PlacesFrom(camera, sight, rig, lowest, highest);
+    Sight sight = Look(camera);
+    Places places = PlacesFrom(camera, sight, rig, lowest, highest);
     camera.orthographicSize = sizeNow;
     const ControlMap controls(sight);
-    const float clearance = kClearance * Canvas::ScaleFactor();
-
     std::vector<std::size_t> signs(sight.signs.size());
     std::iota(signs.begin(), signs.end(), 0);
-    FirstView best{rig, size};
-    int fewest = std::numeric_limits<int>::max();
-    for (const float tried : SizesFrom(size, narrowest, widest)) {
-        const float scale = size / tried;
-        const Sight zoomed = Zoomed(sight, scale);
-        const Area promising = Promising(zoomed, clearance);
-        const Area unzoomed{promising.min / scale, promising.max / scale};
-        for (std::size_t i = 0; i < places.shifts.size(); ++i) {
-            const Vec2 shift = places.shifts[i];
-            if (fewest < kCheapestUnseen && !unzoomed.Contains(shift)) continue;
-            const Vec3 place = places.places[i];
-            const Vec2 moved = shift * scale;
-            const int faults = Faults(zoomed, controls, moved, clearance, fewest, signs);
-            if (faults < fewest) std::tie(best, fewest) = std::pair(FirstView{place, tried}, faults);
-            if (fewest == 0) return best;
+    state.reset(new State{.sight = std::move(sight),
+                          .places = std::move(places),
+                          .controls = controls,
+                          .clearance = kClearance * Canvas::ScaleFactor(),
+                          .size = size,
+                          .sizes = SizesFrom(size, narrowest, widest),
+                          .signs = std::move(signs),
+                          .best = {rig, size}});
+}
+
+FirstView::Search::~Search() = default;
+
+bool FirstView::Search::Continue(std::size_t looks) {
+    State& at = *state;
+    std::size_t looked = 0;
+    for (; at.sizeAt < at.sizes.size(); ++at.sizeAt, at.placeAt = 0) {
+        const float tried = at.sizes[at.sizeAt];
+        const float scale = at.size / tried;
+        const Sight zoomed = Zoomed(at.sight, scale);
+        const Area promising = at.Promising();
+        for (; at.placeAt < at.places.shifts.size(); ++at.placeAt) {
+            const Vec2 shift = at.places.shifts[at.placeAt];
+            if (at.fewest < kCheapestUnseen && !promising.Contains(shift)) continue;
+            if (looked++ == looks) return false;
+            const int faults = Faults(zoomed, at.controls, shift * scale, at.clearance, at.fewest, at.signs);
+            if (faults < at.fewest)
+                std::tie(at.best, at.fewest) = std::pair(FirstView{at.places.places[at.placeAt], tried}, faults);
+            if (at.fewest == 0) {
+                at.sizeAt = at.sizes.size();
+                return true;
+            }
         }
     }
-    return best;
+    return true;
+}
+
+FirstView FirstView::Search::Best() const {
+    return state->best;
 }
 
 }  // namespace velliora

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+
 #include "engine/core/Math.h"
 
 namespace velliora {
@@ -12,10 +15,22 @@ struct FirstView {
     Vec3 place;  ///< Of the rig, on the ground.
     float size;  ///< Of the camera.
 
-    /// The view for the rig that holds `camera`, now at `rig`, with the place between `lowest` and `highest` and the
-    /// size between `narrowest` and `widest`, as near `size` as it can be.
-    static FirstView Find(Camera& camera, Vec3 rig, float size, float narrowest, float widest, Vec3 lowest,
-                          Vec3 highest);
+    /// Looks for the view for the rig that holds `camera`, now at `rig`, with the place between `lowest` and `highest`
+    /// and the size between `narrowest` and `widest`, as near `size` as it can be: a share at a time, so that no frame
+    /// need wait on the whole of it. It measures the screen as it is made.
+    class Search {
+    public:
+        Search(Camera& camera, Vec3 rig, float size, float narrowest, float widest, Vec3 lowest, Vec3 highest);
+        ~Search();
+        /// Looks at `looks` more views at most; true once it has looked at all it needs to.
+        bool Continue(std::size_t looks);
+        /// The best view found so far.
+        FirstView Best() const;
+
+    private:
+        struct State;
+        std::unique_ptr<State> state;
+    };
 };
 
 }  // namespace velliora

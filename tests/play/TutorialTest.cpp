@@ -307,8 +307,9 @@ Area RestaurantOnScreen() {
 }
 
 /// What the first view of a world fails to show; empty when it shows the restaurant, the cheapest plot's sign, and
-/// each sign on screen whole and clear of the interface. With `covered`, the other signs under the interface go there.
-std::string FirstViewFaults(std::set<std::string>* covered = nullptr) {
+/// each sign on screen whole and clear of the interface. With `covered`, a sign other than the cheapest may have its
+/// hammer under the interface, though never its price: it goes there, with the middle of its price.
+std::string FirstViewFaults(std::map<std::string, Vec2>* covered = nullptr) {
     const std::vector<PlacedWidget> widgets = Widgets::Collect();
     const Area screen{Vec2(0), Input::ScreenSize()};
     // What the interface draws, but for panels and the tutorial's guide, which come and go.
@@ -327,25 +328,29 @@ std::string FirstViewFaults(std::set<std::string>* covered = nullptr) {
     for (const UIBuildTarget* target : Scenes::Root()->GetAllInChildren<UIBuildTarget>()) {
         if (!target->node->IsShown()) continue;
         const Node& sign = *target->node->Find("sign");
-        Area area;
+        const Node& priceTag = *target->node->Find("sign/price");
+        Area area, price;
         for (const PlacedWidget& widget : widgets) {
-            if (widget.rect->node->IsWithin(&sign) && widget.rect->node != &sign)
-                area = area.Joined(widget.surface.toScreen.Around(widget.surface.area));
+            const Area drawn = widget.surface.toScreen.Around(widget.surface.area);
+            if (widget.rect->node->IsWithin(&sign) && widget.rect->node != &sign) area = area.Joined(drawn);
+            if (widget.rect->node->IsWithin(&priceTag)) price = price.Joined(drawn);
         }
         const std::string name = target->node->Parent()->Parent()->Parent()->name;
         const bool isWhole = area.Within(screen).Size() == area.Size();
-        const int price = GameManager::instance->buildData.GetBuildCashPrice(target->target);
-        if (price < lowestPrice) {
-            lowestPrice = price;
+        const int cost = GameManager::instance->buildData.GetBuildCashPrice(target->target);
+        if (cost < lowestPrice) {
+            lowestPrice = cost;
             cheapest = isWhole ? "" : "the cheapest, " + name + ", is off screen; ";
         }
         if (!area.Overlaps(screen)) continue;
         if (!isWhole) faults += name + " is cut by the screen's edge; ";
         for (const PlacedWidget* over : interface) {
             if (!area.Overlaps(over->Visible())) continue;
-            const bool isCheapest = price == lowestPrice;
-            if (covered && !isCheapest) covered->insert(name);
-            if (!covered || isCheapest) faults += name + " is under " + over->rect->node->Path() + "; ";
+            const bool isPriceCovered = price.Overlaps(over->Visible());
+            const bool isCheapest = cost == lowestPrice;
+            if (covered && !isCheapest && !isPriceCovered) covered->emplace(name, price.Center());
+            if (!covered || isCheapest || isPriceCovered)
+                faults += name + (isPriceCovered ? "'s price" : "") + " is under " + over->rect->node->Path() + "; ";
         }
     }
 
@@ -364,14 +369,19 @@ enum class Journey {
     Start,     ///< Straight into the world, from a new save.
     /// From a furnished world 1, whose tables bring on the event and its button in the HUD, by the world panel.
     TravelWithEvent,
+    /// The same, and the game launched again in the new world.
+    RelaunchAfterTravelWithEvent,
+    /// The same journey once the event is over, with no button for it.
+    TravelWithoutEvent,
 };
 
 struct Arrival {
     const char* name;
     Journey journey;
     int world;
-    /// Signs other than the cheapest that may lie under the interface: with the event's button, the side buttons of a
-    /// tall narrow window leave world 2 no view at any size that shows every sign on it clear, or out of sight.
+    /// Signs other than the cheapest whose hammer may lie under the interface: with the event's button, the side
+    /// buttons of a tall narrow window leave world 2 no view at any size that shows every sign on it clear, or out of
+    /// sight.
     std::size_t covered = 0;
 };
 
@@ -382,6 +392,8 @@ const Arrival kArrivals[] = {
     {"World3", Journey::Start, 3},
     {"Christmas", Journey::Start, kChristmasWorld},
     {"World2ByTravelWithTheEventsButton", Journey::TravelWithEvent, 2, 1},
+    {"World2AfterTravelAndRelaunch", Journey::RelaunchAfterTravelWithEvent, 2, 1},
+    {"World2ByTravelWithoutTheEventsButton", Journey::TravelWithoutEvent, 2},
 };
 
 void PrintTo(const std::tuple<Arrival, glm::ivec2>& arrival, std::ostream* out) {
@@ -399,16 +411,28 @@ protected:
                 break;
             case Journey::Start: Enter(arrival.world); break;
             case Journey::TravelWithEvent:
+            case Journey::RelaunchAfterTravelWithEvent:
+            case Journey::TravelWithoutEvent: {
                 EnterFurnished(1);
                 Wait(1);
                 ASSERT_TRUE(Player().christmasEventManager->IsInCommingEvent());
+                const bool isEventOver = arrival.journey == Journey::TravelWithoutEvent;
+                if (isEventOver) Player().christmasEventManager->IsActive = false;
                 Run("tap btnWorldSelect");
                 Wait(1);
                 Run("tap ableToOpenBtn");
                 ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveName() == WorldSceneName(arrival.world); }, 10));
+                if (arrival.journey == Journey::RelaunchAfterTravelWithEvent) {
+                    // Through the boot bar, which goes on to the world last played.
+                    options.scene = "";
+                    Relaunch();
+                    ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveName() == WorldSceneName(arrival.world); }, 10));
+                }
                 Wait(1);
-                ASSERT_NE(Run("widgets").find("btnEventChristmas"), std::string::npos);
+                ASSERT_EQ(Scenes::ActiveName(), WorldSceneName(arrival.world));
+                ASSERT_EQ(Run("widgets").find("btnEventChristmas") == std::string::npos, isEventOver);
                 break;
+            }
         }
     }
 };
@@ -419,9 +443,17 @@ TEST_P(FirstViewTest, ShowsTheRestaurantAndTheCheapestSignAndNoSignUnderTheInter
     options.width = size.x;
     options.height = size.y;
     Arrive(arrival);
-    std::set<std::string> covered;
+    std::map<std::string, Vec2> covered;
     EXPECT_EQ(FirstViewFaults(&covered), "");
-    EXPECT_LE(covered.size(), arrival.covered) << testing::PrintToString(covered);
+    std::string hammersBehind;
+    for (const auto& entry : covered) hammersBehind += entry.first + " ";
+    EXPECT_LE(covered.size(), arrival.covered) << hammersBehind;
+    // A tap on the price of a sign whose hammer hides behind a button builds there, rather than pressing the button.
+    if (!covered.empty()) {
+        const auto& [name, price] = *covered.begin();
+        Run(fmt::format("tap {} {}", price.x, Input::ScreenSize().y - price.y));
+        EXPECT_NE(Run("state").find("PanelManagerBuild"), std::string::npos) << name;
+    }
     // A wide window leaves room to spare around the signs, and the restaurant takes the middle half of it.
     if (size.x > size.y) {
         const Vec2 middle = RestaurantOnScreen().Center() / Vec2(size);

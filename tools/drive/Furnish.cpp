@@ -9,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/SettingUp.h"
 #include "engine/storage/Settings.h"
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
@@ -33,9 +34,11 @@ void PassTutorials() {
 
 void LoadAndStart(Driver& driver, int world) {
     Scenes::Load(WorldSceneName(world));
-    // One frame ends in the switch; the next is the world's first.
+    // One frame ends in the switch; the next is the world's first, and the world then sets itself up, as the player's
+    // picture waits for it.
     driver.Frame();
     driver.Frame();
+    while (SettingUp::IsUnderWay()) driver.Frame();
 }
 
 void FurnishRoom(IRoomController& room, int level) {

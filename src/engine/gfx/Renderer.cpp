@@ -11,6 +11,7 @@
 #include "engine/model/Models.h"
 #include "engine/rehearsal/Rehearsal.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/SettingUp.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasPass.h"
 
@@ -35,7 +36,8 @@ struct Renderer::Parts {
         }
         const std::int64_t framesIn = switchedIn ? Time::Frame() - *switchedIn : 0;
         canvas.Prepare(size, icons, atBest || framesIn >= kLongestHold);
-        if (switchedIn && framesIn > 0 && canvas.IsWhole()) switchedIn.reset();
+        const bool isSetUp = !SettingUp::IsUnderWay() || framesIn >= kLongestHold;
+        if (switchedIn && framesIn > 0 && canvas.IsWhole() && isSetUp) switchedIn.reset();
         const bool isHeld = switchedIn && !atBest;
         DropHiddenMovers(frame, size);
         if (Frame* ahead = frame.props.empty() ? Foresee() : nullptr) {

@@ -4,6 +4,7 @@
 
 #include "engine/data/Assets.h"
 #include "engine/rehearsal/Rehearsal.h"
+#include "engine/scene/SettingUp.h"
 #include "engine/scene/Template.h"
 
 namespace velliora {
@@ -65,6 +66,7 @@ void Scenes::SwitchIfAsked() {
     FreeDestroyed();
 
     activeName = name;
+    SettingUp::End();
     root->Wake();
     loaded.Emit();
 }
