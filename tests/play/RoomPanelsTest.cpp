@@ -4,6 +4,7 @@
 #include "progression/outfits/SkinManager.h"
 #include "progression/tutorials/Tutorials.h"
 #include "support/InterfaceTest.h"
+#include "support/WindowSize.h"
 #include "ui/room/PanelRoomInfo.h"
 #include "ui/room/UITabStaff.h"
 
@@ -239,17 +240,7 @@ TEST_F(RoomPanels, TheShortcutsLeadToTheRightRoom) {
     EXPECT_THAT(UI().ShownPanels(), ElementsAre(UIPanelType::PanelManagerBuild));
 }
 
-/// A window, by its size in pixels.
-struct Window {
-    int width;
-    int height;
-};
-
-void PrintTo(const Window& window, std::ostream* out) {
-    *out << window.width << "x" << window.height;
-}
-
-class RoomPanelWindows : public RoomPanels, public testing::WithParamInterface<Window> {
+class RoomPanelWindows : public RoomPanels, public testing::WithParamInterface<WindowSize> {
 protected:
     void SetUp() override {
         options.width = GetParam().width;
@@ -274,9 +265,7 @@ TEST_P(RoomPanelWindows, TheFrameShowsUnderTheRoomsTotals) {
     EXPECT_EQ(frame.min.y >= 0, isWide) << "the frame's bottom is at " << frame.min.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(TallAndWide, RoomPanelWindows,
-                         testing::Values(Window{540, 960}, Window{540, 1260}, Window{1280, 720}),
-                         [](const auto& info) { return testing::PrintToString(info.param); });
+INSTANTIATE_TEST_SUITE_P(TallAndWide, RoomPanelWindows, testing::ValuesIn(kTallAndWide), WindowName);
 
 }  // namespace
 }  // namespace velliora

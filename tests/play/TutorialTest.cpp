@@ -22,6 +22,7 @@
 #include "progression/tutorials/TutorialConfig.h"
 #include "progression/tutorials/Tutorials.h"
 #include "progression/tutorials/UIFocusBlocker.h"
+#include "support/WindowSize.h"
 #include "support/WorldTest.h"
 #include "ui/UIPanel.h"
 #include "ui/world/UIBuildTarget.h"
@@ -101,7 +102,7 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughTheStoryAndEveryStepOnce) {
     }
 }
 
-class TutorialWindowTest : public TutorialTest, public testing::WithParamInterface<glm::ivec2> {};
+class TutorialWindowTest : public TutorialTest, public testing::WithParamInterface<WindowSize> {};
 
 /// What a spotlight is wrong about, in one frame; empty when it is right.
 std::string Misplaced(UIFocusBlocker& blocker) {
@@ -129,8 +130,8 @@ std::string Misplaced(UIFocusBlocker& blocker) {
 
 // Every spotlight of every step, in every frame in which it may be tapped.
 TEST_P(TutorialWindowTest, EverySpotlightIsOnItsTarget) {
-    options.width = GetParam().x;
-    options.height = GetParam().y;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
     Launch();
     std::map<std::string, int> faults;
     std::string lastFault;
@@ -145,8 +146,7 @@ TEST_P(TutorialWindowTest, EverySpotlightIsOnItsTarget) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(TallAndWide, TutorialWindowTest,
-                         testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(1280, 720)));
+INSTANTIATE_TEST_SUITE_P(TallAndWide, TutorialWindowTest, testing::ValuesIn(kTallAndWide), WindowName);
 
 /// How far apart two drawings of a pixel may be, summed over red, green and blue, and still be the same.
 constexpr int kSamePixel = 60;
@@ -255,13 +255,13 @@ std::vector<std::string> CoveredLabels(Renderer& renderer, Node& hand) {
     return covered;
 }
 
-class HandTest : public TutorialTest, public testing::WithParamInterface<glm::ivec2> {};
+class HandTest : public TutorialTest, public testing::WithParamInterface<WindowSize> {};
 
 // Every spotlight of every step, once it has come to rest: the hand points at its target and leaves the target's own
 // price and label readable, and every other label on screen, the restaurant's signs among them.
 TEST_P(HandTest, LeavesEveryLabelReadable) {
-    options.width = GetParam().x;
-    options.height = GetParam().y;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
     Launch();
     Renderer& renderer = driver->GetScreen().renderer;
     std::map<std::string, std::vector<std::string>> covered;
@@ -287,8 +287,7 @@ TEST_P(HandTest, LeavesEveryLabelReadable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TallAndWide, HandTest,
-                         testing::Values(glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(1280, 720)));
+INSTANTIATE_TEST_SUITE_P(TallAndWide, HandTest, testing::ValuesIn(kTallAndWide), WindowName);
 
 constexpr float kWidestZoom = 30;
 constexpr float kOverviewZoom = 25;

@@ -30,6 +30,10 @@ struct Jump {
     double seconds;
 };
 
+void PrintTo(const Jump& jump, std::ostream* out) {
+    *out << jump.name;
+}
+
 // The odd seconds are those that the player spent in the device's settings.
 constexpr Jump kJumps[] = {
     {"BackADay", 17 - kDay},
