@@ -82,14 +82,16 @@ void CustomTimeManager::MeasureTimeAway() {
     offlineTime_Christmas = ToInt((now - trueDateOff_Christmas.value_or(now)).TotalSeconds());
     secondsSinceSeen = ToInt((now - since).TotalSeconds());
     salesTimeAway = ToInt(TimeAway(offlineTime));
+    secondsToCatchUp = secondsSinceSeen;
     // Measured up to now, like the timers that count the absence: a record stored from here on counts no part of it
     // again.
     latestSeen = std::max(since, now);
 }
 
 void CustomTimeManager::CatchUp() {
+    if (!secondsToCatchUp) return;
     // A game minute to each real second away, carried into whole hours; a clock set back adds nothing.
-    const int secondsAway = std::max(secondsSinceSeen, 0);
+    const int secondsAway = std::max(*std::exchange(secondsToCatchUp, std::nullopt), 0);
     const int minutesSinceHour = std::clamp(minutes, 0, 59) + secondsAway % 60;
     const int hoursSinceMidnight = std::clamp(hours, 0, 23) + secondsAway / 60 + minutesSinceHour / 60;
     minutes = minutesSinceHour % 60;

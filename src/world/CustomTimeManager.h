@@ -37,7 +37,7 @@ public:
     /// Measures the time since the latest moment seen, as a launch does, for the timers to take: at a launch and
     /// whenever the game comes back from the background.
     void MeasureTimeAway();
-    /// Moves the clock on by the time away measured last, in whole hours and minutes, raising nothing. The first
+    /// Moves the clock on by the time away measured last, once, in whole hours and minutes, raising nothing. The first
     /// night after it runs fast.
     void CatchUp();
     /// Does nothing during the opening story, nor before the clock was ever stored outside a world: the first run's
@@ -93,8 +93,9 @@ private:
     int minuteProgress = 0;
     int offlineTime = 0;  ///< Since `trueDateOff`, at the last load.
     int offlineTime_Christmas = 0;
-    int secondsSinceSeen = 0;  ///< Since the latest moment seen, at the last load.
-    int salesTimeAway = 0;     ///< What the sale cycles have still to take of the last measure.
+    int secondsSinceSeen = 0;             ///< Since the latest moment seen, at the last load.
+    int salesTimeAway = 0;                ///< What the sale cycles have still to take of the last measure.
+    std::optional<int> secondsToCatchUp;  ///< What the clock has still to catch up of the last measure.
 };
 
 }  // namespace velliora

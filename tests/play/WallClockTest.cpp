@@ -6,6 +6,7 @@
 #include "drive/Hand.h"
 #include "engine/core/Object.h"
 #include "engine/data/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -421,6 +422,22 @@ TEST_F(DaysClock, ComingBackCarriesWholeHours) {
     Relaunch(599);
     EXPECT_NEAR(ShownMinutes(), before + 599, 5);
     ExpectClockRuns();
+}
+
+TEST_F(DaysClock, ComingBackWhileAWorldLoadsCatchesUpAsALaunch) {
+    MakeSave();
+    Launch();
+    SetClock(12, 30);
+    Wait(1);
+    const int before = ShownMinutes();
+    Director().LoadScene(1);
+    driver->Frame();
+    ASSERT_EQ(Scenes::ActiveName(), "LoadScene");
+    driver->Away(599);
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "Level1"; }, 10));
+    Wait(1);
+    // The loading bar and the first second play a few game minutes more.
+    EXPECT_NEAR(ShownMinutes(), before + 599, 10);
 }
 
 /// Switches the C and C++ locales to one that writes 1.234,5. Few machines have such a one installed, so it is made.

@@ -92,6 +92,9 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnFirstFrame() {
+    // A time away measured while no restaurant ran, as when the game came back from the background in the loading
+    // scene, is caught up as a launch catches it up, ahead of the offline profit that it pays.
+    if (!IsStoryRunning()) timeManager->CatchUp();
     AllRoomManager::instance->UpdateStaffListAll();
     LoadCardRate();
     CalculateProfitOffline();
