@@ -69,7 +69,10 @@ void ChristmasEventManager::LoadData(EventID eventID) {
     _EventID = eventID;
     LoadRecord(kKey, *this);
     dayShowNotify = maxCutomerOffline = maxHoursOffline = 0;
-    if (!DateTime::Parse(strStartDate)) strStartDate.clear();
+    // Only an event that has ended is stored inactive with a start. It stays closed for good, whatever the device's
+    // clock says later, and even if its start is damaged: it never opens afresh with missions that pay once more.
+    IsActive = IsActive || strStartDate.empty();
+    if (IsActive && !DateTime::Parse(strStartDate)) strStartDate.clear();
     InitEvent();
     CheckEndedEvent();
 }
@@ -84,8 +87,6 @@ std::string ChristmasEventManager::GetJsonData() const {
 
 void ChristmasEventManager::InitEvent() {
     incomeEventTime = kDefaultWaitMinutes;
-    // A record closed for good keeps its start: such an event stays closed, whatever the device's clock says later.
-    IsActive = IsActive || strStartDate.empty();
     if (!IsActive) return;
     FitToMissions(missionStars, EventOf(_EventID).missionStars, GetStarRoomEvent());
     FitToMissions(missionCustomers, EventOf(_EventID).missionCustomers, totalCustomer);

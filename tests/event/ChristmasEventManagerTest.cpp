@@ -68,6 +68,7 @@ TEST_F(ChristmasEventTest, ProgressLastsUntilADayAfterTheEnd) {
 
 TEST_F(ChristmasEventTest, ADamagedRecordIsFittedToTheMissions) {
     ChristmasEventManager stored;
+    stored.IsActive = true;
     stored.strStartDate = "?";
     stored.totalCustomer = 12;
     stored.missionCustomers = {{99, 0, true}, {1, 0, true}};
@@ -80,6 +81,17 @@ TEST_F(ChristmasEventTest, ADamagedRecordIsFittedToTheMissions) {
     EXPECT_EQ(Event().missionCustomers[19].GetTarget(), 3000);
     Event().TriggerIncomingEvent();
     EXPECT_TRUE(Event().IsInCommingEvent());
+
+    // An event that has ended keeps its start when it closes: damage to that start does not open it once more.
+    stored.IsActive = false;
+    ReloadWith("SpecialEventManagerSave", ToJson(stored));
+    Event().TriggerIncomingEvent();
+    Skip(kWait);
+    EXPECT_FALSE(Event().IsInCommingEvent());
+    Restart();
+    Event().TriggerIncomingEvent();
+    Skip(kWait);
+    EXPECT_FALSE(Event().IsInCommingEvent()) << "closed only until the next launch";
 }
 
 TEST_F(ChristmasEventTest, OnlyAUsableRemoteWaitReplacesTheDefault) {
