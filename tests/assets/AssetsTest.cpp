@@ -310,6 +310,14 @@ TEST(StartCheck, AMistakeThatPlayWouldMeetIsRefusedAtTheStart) {
         {"data/worlds.json", R"("starNeededToUnlock": 24,)", R"("starNeededToUnlock": 1e12,)",
          "worldBaseDatas/1/starNeededToUnlock: expected a"},
         {"data/store.json", R"("price": 0.99})", R"("price": -0.99})", "gem1/price: expected a"},
+        // The income card's per cent is added to the rate of every payment.
+        {"data/cards.json",
+         R"("cardValues": [10, 20, 30, 40, 50], "cardAmountLevel": [1, 4, 10, 20, 40], "sprOn": "Card/20")",
+         R"("cardValues": [10, 20, 30, 40, 1e30], "cardAmountLevel": [1, 4, 10, 20, 40], "sprOn": "Card/20")",
+         "cardValues/4: expected a number from 0 to 100"},
+        // The minigame's takings buy its tables, on to the rewards of its checkpoints.
+        {"worlds/minigame/minigame.json", R"("payPerDish": 10,)", R"("payPerDish": 1e20,)",
+         "payPerDish: expected a number from 0 to 10000000"},
         {"ui/warehouse.json", R"("WareHouseWatchVideoPanel": {},)", R"("WareHouseWatchVideoPanel": {"GemPrice": -50},)",
          "WareHouse/Refill/WareHouseWatchVideoPanel/GemPrice: expected a"},
         // Each found only when Settings opened, or never.

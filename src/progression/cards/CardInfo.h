@@ -11,6 +11,10 @@ namespace velliora {
 
 NAMED_ENUM(CardType, NormalCard, CharacterCard);
 
+/// A card's effect in per cent: at most all of a time or a wage that it lowers, since a wage below nothing would be
+/// paid to the player, and at most as much again of a rate that it raises, such as the income's on every payment.
+inline constexpr Range<float> kCardPerCents{0, 100};
+
 /// What a collectible card is: its texts, its artwork and its ladder of levels.
 struct CardInfo {
     std::string name;
@@ -38,7 +42,7 @@ struct CardInfo {
         field("NameLocalizeID", NameLocalizeID);
         field("ID", ID);
         field("cardRarity", cardRarity);
-        field("cardValues", cardValues);
+        field("cardValues", cardValues, kCardPerCents);
         field("description", description);
         field("DesLocalizeID", DesLocalizeID);
         field("sprOn", sprOn);
