@@ -108,7 +108,7 @@ TEST_F(ChristmasEventTest, ADamagedRecordOpensNoSecondEvent) {
         Player().IncreaseCustomerServe(15);
         EXPECT_FALSE(Event().IsInCommingEvent());
         EXPECT_TRUE(std::ranges::none_of(Event().missionCustomers, [](const ChristmasEventProcess& mission) {
-            return !mission.isClaimed && mission.IsClaimable(Event().totalCustomer);
+            return !mission.isClaimed && mission.GetTarget() <= Event().totalCustomer;
         })) << Saved("SpecialEventManagerSave");
         Restart();
         EXPECT_FALSE(Event().IsInCommingEvent()) << "closed for good";
