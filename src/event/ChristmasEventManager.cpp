@@ -99,6 +99,18 @@ void ChristmasEventManager::CheckEndedEvent() {
     ResetData();
 }
 
+void ChristmasEventManager::TakeLeast() {
+    IsActive = false;
+    missionStars.clear();
+    missionCustomers.clear();
+    totalCustomer = gemEarned = 0;
+    cashEarned = 0;
+    eventPassKeyUnlock = false;
+    Free_Customer_Ads_Watched = Max_Free_Ads;
+    // Any start that can be read keeps a closed event closed.
+    strStartDate = Now().ToString();
+}
+
 void ChristmasEventManager::ResetData() {
     missionStars.clear();
     missionCustomers.clear();

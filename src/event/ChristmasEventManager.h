@@ -56,6 +56,9 @@ public:
     void InitEvent();
     /// Wipes the progress and the event's world.
     void ResetData();
+    /// A damaged record reads as the event closed for good: it could have been, and an event opened afresh would pay
+    /// its missions a second time. The event's world is kept as it is.
+    void TakeLeast();
 
     /// Reads how long after being scheduled the event starts.
     void GetRemoteEventTime();

@@ -1,6 +1,9 @@
 #include "event/ChristmasEventManager.h"
 
+#include <algorithm>
+
 #include "engine/data/Fields.h"
+#include "engine/storage/Settings.h"
 #include "support/ProfileTest.h"
 
 namespace velliora {
@@ -92,6 +95,37 @@ TEST_F(ChristmasEventTest, ADamagedRecordIsFittedToTheMissions) {
     Event().TriggerIncomingEvent();
     Skip(kWait);
     EXPECT_FALSE(Event().IsInCommingEvent()) << "closed only until the next launch";
+}
+
+// A record that cannot be read may have held an event long over: it never opens a second event whose missions pay
+// again, and the damaged text is kept.
+TEST_F(ChristmasEventTest, ADamagedRecordOpensNoSecondEvent) {
+    for (const char* damaged : {"junk", "{}", R"({"IsActive": "yes", "strStartDate": ""})"}) {
+        SCOPED_TRACE(damaged);
+        Settings::DeleteKey("SpecialEventManagerSave.damaged");
+        Event().IsActive = true;
+        Event().strStartDate.clear();
+        Restart();
+        Event().TriggerIncomingEvent();
+        Skip(kWait);
+        Player().ChangeSelectedWorld(kChristmasWorld);
+        Player().IncreaseCustomerServe(15);
+        Event().OnClaimEvent(1);
+        Player().SaveData();
+
+        ReloadWith("SpecialEventManagerSave", damaged);
+        EXPECT_EQ(Settings::GetString("SpecialEventManagerSave.damaged"), damaged);
+        Event().TriggerIncomingEvent();
+        Skip(kWait);
+        Player().IncreaseCustomerServe(15);
+        EXPECT_FALSE(Event().IsInCommingEvent());
+        EXPECT_TRUE(std::ranges::none_of(Event().missionCustomers, [](const ChristmasEventProcess& mission) {
+            return !mission.isClaimed && mission.GetTarget() <= Event().totalCustomer;
+        })) << Saved("SpecialEventManagerSave");
+        Restart();
+        EXPECT_FALSE(Event().IsInCommingEvent()) << "closed for good";
+        Player().ChangeSelectedWorld(kFirstWorld);
+    }
 }
 
 TEST_F(ChristmasEventTest, OnlyAUsableRemoteWaitReplacesTheDefault) {
