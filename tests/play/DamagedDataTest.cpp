@@ -162,8 +162,10 @@ protected:
 TEST_F(DamagedData, ADamagedRestaurantStartsAfreshWithJustTheCashOfItsFirstTable) {
     constexpr float kCash = 300;
     // Junk, and JSON that is no restaurant, which is damage all the same.
-    for (const auto& [damaged, text] :
-         {std::pair{1, "{\"roomManager_a\": junk"}, {2, "{\"roomManager_a\": junk"}, {1, "{}"}}) {
+    for (const auto& [damaged, text] : {std::pair{1, "{\"roomManager_a\": junk"},
+                                        {2, "{\"roomManager_a\": junk"},
+                                        {1, "{}"},
+                                        {2, "{\"roomManager_a\": {}}"}}) {
         SCOPED_TRACE(text);
         SCOPED_TRACE(damaged);
         const std::string key = "RoomSave_" + std::to_string(damaged);

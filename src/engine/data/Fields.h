@@ -222,12 +222,13 @@ public:
     const Data& Source() const { return data; }
     /// Fails on a key that no field asked for.
     void Finish() const;
-    /// How many of the fields asked for the data holds.
-    int Found() const { return found; }
+    /// Whether it was asked for fields and holds none of them: no object that the game wrote.
+    bool HoldsNoField() const { return asked > 0 && found == 0; }
 
 private:
     template <class T>
     bool Read(std::string_view name, T& value) {
+        ++asked;
         const auto member = Take(name);
         if (!member) return false;
         ++found;
@@ -244,6 +245,7 @@ private:
     Data data;
     Reading reading;
     std::vector<std::string> taken;
+    int asked = 0;
     int found = 0;
 };
 
@@ -280,6 +282,9 @@ struct Codec {
     static void Read(const Data& data, T& value, Reading reading) {
         FieldReader reader(data, reading);
         value.Fields(reader);
+        // The game writes every field of what it keeps, so a stored object with none of them, at any depth, is damage.
+        if (!reading.strict && reader.HoldsNoField())
+            throw MisshapenRecord(data.Where() + ": holds none of its fields");
         reader.Finish();
     }
     static void Write(JsonWriter& out, const T& value) {
@@ -420,7 +425,7 @@ bool FromJson(std::string_view text, T& value) {
         T read = value;
         FieldReader reader(Data::Parse(text, "record"), {.strict = false});
         read.Fields(reader);
-        if (reader.Found() == 0) return false;
+        if (reader.HoldsNoField()) return false;
         value = std::move(read);
         return true;
     } catch (const DataError&) {
