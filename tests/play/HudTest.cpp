@@ -264,9 +264,7 @@ TEST_F(Hud, ASaveThatFailsIsToldFromTheFirstFailureUntilOneSucceeds) {
     const auto notice = [this] {
         Settings::WaitForDisk(std::chrono::seconds(3));
         Wait(0.1);
-        const bool isRead =
-            Hand::FindReachable("saveNotice/box/txtTitle") && Hand::FindReachable("saveNotice/box/txtWhy");
-        return isRead ? TextOf("box/txtTitle") + " / " + TextOf("box/txtWhy") : "";
+        return SaveNoticeText();
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.trouble);
@@ -281,9 +279,9 @@ TEST_F(Hud, ASaveThatFailsIsToldFromTheFirstFailureUntilOneSucceeds) {
         Tap("btnSetting");
         Tap("toggleMusic");
         EXPECT_EQ(notice(), "Progress is not being saved / " + std::string(each.why)) << "in front of the panel";
-        EXPECT_TRUE(Hand::FindReachable("PanelSetting/frame/header/txtTitle") &&
-                    Hand::FindReachable("PanelSetting/btnClose"))
-            << "the panel keeps what it needs";
+        for (const char* needed : {"PanelSetting/frame", "PanelSetting/btnClose"}) {
+            EXPECT_TRUE(IsClearOfSaveNotice(needed)) << needed << " is left to the panel";
+        }
         Tap("PanelSetting/btnClose");
         EXPECT_EQ(notice(), "Progress is not being saved / " + std::string(each.why));
         Wait(3);
