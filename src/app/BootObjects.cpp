@@ -5,6 +5,7 @@
 
 #include "engine/data/Assets.h"
 #include "engine/data/Fields.h"
+#include "engine/scene/Template.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/profile/ProfileManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -93,6 +94,8 @@ void CreateBootObjects() {
 
     // It calls the gift codes, so it waits until they exist.
     FirebaseDataManager::Instance->Setup();
+    // A save that fails is told in every scene, from the first.
+    Instantiate("SaveNotice", Scenes::Persistent());
 }
 
 }  // namespace velliora

@@ -46,5 +46,7 @@ std::vector<Ref<T>> ShowRows(Node& root, std::string_view templateName, int coun
 
 /// Whether the screen is of the tall kind, which has a notch to keep clear of.
 bool IsTallScreen();
+/// How far the top of the interface comes down on such a screen, in canvas units.
+inline constexpr float kNotchDrop = 120;
 
 }  // namespace velliora

@@ -207,7 +207,7 @@ private:
     Ref<Node> m_ButtonShowReview;
 
     Ref<Rect> m_PanelContent, m_PanelBannerAds, m_PanelTutorial;
-    Ref<Node> TopContent, bottomContent, sideButtons, cheatgr, uiMoneyNotiRoot, saveNotice;
+    Ref<Node> TopContent, bottomContent, sideButtons, cheatgr, uiMoneyNotiRoot;
     Ref<Button> btnManagerStaff, btnShop, btnCardCollection, btnX2SpeedAds, btnNegotiationBook, btnSetting;
     Ref<Button> btnStatistic, btnDailyReward, btnWareHouse, btnEventChristmas;
     Ref<Button> btnIAPChristmasPack, btnIAPResearcherPack;

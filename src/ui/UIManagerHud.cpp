@@ -30,7 +30,6 @@ REGISTER_BEHAVIOUR(UIManager);
 namespace {
 
 constexpr float kBannerHeight = 200;
-constexpr float kNotchDrop = 120;
 constexpr float kSlowCheckSeconds = 1;
 
 PlayerData& Player() {
@@ -52,7 +51,6 @@ void UIManager::Bind(FieldReader& field) {
     field("m_PanelBannerAds", m_PanelBannerAds);
     field("m_PanelTutorial", m_PanelTutorial);
     field("TopContent", TopContent);
-    field("saveNotice", saveNotice);
     field("bottomContent", bottomContent);
     field("sideButtons", sideButtons);
     field("cheatgr", cheatgr);
@@ -189,7 +187,7 @@ void UIManager::ShowSideButtons(bool isShow) {
 }
 
 void UIManager::UpdateSceneRatio() {
-    for (Node* top : {TopContent.Get(), saveNotice.Get()}) top->SetPosition({0, IsTallScreen() ? -kNotchDrop : 0, 0});
+    TopContent->SetPosition({0, IsTallScreen() ? -kNotchDrop : 0, 0});
 }
 
 void UIManager::ActiveBannerAds(bool isActive) {

@@ -259,16 +259,12 @@ TEST_F(Hud, ASaveThatFailsIsToldFromTheFirstFailureUntilOneSucceeds) {
          "Another app is holding the save file", false},
         {"it is immutable", Immutable::Make, "The save file cannot be written", true},
     };
-    // What the player reads, once the commit on its own thread has ended and a frame has shown its outcome.
+    // What the player reads, once the commit on its own thread has ended and a frame has shown its outcome: nothing
+    // covers it, not even a panel.
     const auto notice = [this] {
         Settings::WaitForDisk(std::chrono::seconds(3));
         Wait(0.1);
-        return IsOnScreen("saveNotice/box") ? TextOf("box/txtTitle") + " / " + TextOf("box/txtWhy") : "";
-    };
-    const auto changeASetting = [this] {
-        Tap("btnSetting");
-        Tap("toggleMusic");
-        Tap("PanelSetting/btnClose");
+        return SaveNoticeText();
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.trouble);
@@ -280,7 +276,13 @@ TEST_F(Hud, ASaveThatFailsIsToldFromTheFirstFailureUntilOneSucceeds) {
             continue;
         }
         if (each.isBeforeStart) Enter();
-        changeASetting();
+        Tap("btnSetting");
+        Tap("toggleMusic");
+        EXPECT_EQ(notice(), "Progress is not being saved / " + std::string(each.why)) << "in front of the panel";
+        for (const char* needed : {"PanelSetting/frame", "PanelSetting/btnClose"}) {
+            EXPECT_TRUE(IsClearOfSaveNotice(needed)) << needed << " is left to the panel";
+        }
+        Tap("PanelSetting/btnClose");
         EXPECT_EQ(notice(), "Progress is not being saved / " + std::string(each.why));
         Wait(3);
         EXPECT_EQ(notice(), "Progress is not being saved / " + std::string(each.why)) << "it stays while saves fail";

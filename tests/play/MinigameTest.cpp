@@ -5,6 +5,7 @@
 #include "drive/Hand.h"
 #include "engine/gfx/Camera.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
@@ -15,6 +16,7 @@
 #include "minigame/dishes/Dish.h"
 #include "minigame/tables/TableToClean.h"
 #include "support/GameTest.h"
+#include "support/SaveTrouble.h"
 
 namespace velliora::minigame {
 namespace {
@@ -223,6 +225,22 @@ TEST_F(MinigameTest, ZoomStopsAtItsLimitsAndDoesNotSteer) {
     Run("tap zoomOutBtn");
     EXPECT_EQ(camera.fieldOfView, 31);
     EXPECT_EQ(RunnerPlace(), start);
+}
+
+// The minigame has no HUD, yet a save that fails there is told all the same, below its counters and its gauge.
+TEST_F(MinigameTest, ASaveThatFailsIsToldHereAndLeavesThePlayInView) {
+    const OtherProgram other(folder.File("save.db"));
+    Run("tap startBtn");
+    Director().GameOver(false);
+    Wait(0.5);
+    Run("tap getRewardBtn");
+    Settings::WaitForDisk(std::chrono::seconds(3));
+    Wait(0.5);
+    EXPECT_EQ(SaveNoticeText(), "Progress is not being saved / Another app is holding the save file");
+    for (const char* needed :
+         {"counters", "progress", "mnStartUI/frame/header/txtTitle", "startBtn", "bonusAdsBtn", "joystick"}) {
+        EXPECT_TRUE(IsClearOfSaveNotice(needed)) << needed;
+    }
 }
 
 // The panels of the restaurant are read in every language elsewhere; these screens live in a scene of their own.

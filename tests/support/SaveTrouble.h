@@ -10,6 +10,11 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "drive/Hand.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 
 namespace velliora {
 
@@ -60,5 +65,21 @@ private:
 
     std::string save;
 };
+
+/// What the player reads of the notice that the progress is not being saved: empty while it is hidden or covered.
+inline std::string SaveNoticeText() {
+    const Node* title = Hand::FindReachable("saveNotice/box/txtTitle");
+    const Node* why = Hand::FindReachable("saveNotice/box/txtWhy");
+    if (!title || !why) return "";
+    return title->Get<Text>()->GetText() + " / " + why->Get<Text>()->GetText();
+}
+
+/// Whether the notice, shown, leaves the widget of that name wholly in view.
+inline bool IsClearOfSaveNotice(const std::string& name) {
+    const std::vector<Node*> shown = Hand::FindShown("saveNotice/box");
+    if (shown.empty()) return true;
+    const Area notice = shown.front()->Get<Rect>()->ScreenBounds();
+    return notice.Within(Hand::FindShown(name).at(0)->Get<Rect>()->ScreenBounds()).IsEmpty();
+}
 
 }  // namespace velliora
