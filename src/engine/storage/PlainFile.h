@@ -17,9 +17,17 @@ using Handle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 /// fine.
 void Check(const std::string& path);
 
+/// As `Check`, and refuses a link too: for a file that is used only in its own place, never through a link to a file
+/// elsewhere.
+void CheckIsOwn(const std::string& path);
+
 /// Opens it as `std::fopen` does, with "r", "w" or "a". Throws as `Check` does, and that even when a pipe takes the
 /// file's place in the meantime; null when the open fails otherwise.
 Handle Open(const std::string& path, const char* mode);
+
+/// A new, empty file for writing, in place of whatever stands at `path`: a link there is removed, never written
+/// through, and so is a file that another program may hold open. Null when it cannot be made.
+Handle Create(const std::string& path);
 
 }  // namespace PlainFile
 
