@@ -25,8 +25,8 @@ void CheckIsOwn(const std::string& path);
 /// file's place in the meantime; null when the open fails otherwise.
 Handle Open(const std::string& path, const char* mode);
 
-/// A new, empty file for writing, in place of whatever stands at `path`: a link there is removed, never written
-/// through, and so is a file that another program may hold open. Null when it cannot be made.
+/// A new, empty file for writing, in place of whatever stands at `path`, which is removed and never written into: not
+/// a link to a file elsewhere, nor a file that another name or program shares. Null when it cannot be made.
 Handle Create(const std::string& path);
 
 }  // namespace PlainFile
