@@ -3,6 +3,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SettingUp.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
@@ -86,8 +87,8 @@ void PointerRouter::Update() {
 }
 
 bool PointerRouter::MayTap() {
-    // Two fingers pinch.
-    return Input::Touches().size() < 2;
+    // Two fingers pinch, and a world still setting itself up lies behind the last picture of the one before.
+    return Input::Touches().size() < 2 && !SettingUp::IsUnderWay();
 }
 
 void PointerRouter::Withhold() {

@@ -18,8 +18,8 @@ struct PlacedWidget;
 /// opened, put in a button's place or slid under the finger waits for a tap of its own, while a button tapped quickly
 /// stays pressable and its neighbours take their own taps.
 ///
-/// A press is no tap once a second finger touches the screen. Within a list, a press that goes further than a tap may
-/// is the list's drag, whichever way it goes.
+/// A press is no tap once a second finger touches the screen, nor while the scene sets itself up. Within a list, a
+/// press that goes further than a tap may is the list's drag, whichever way it goes.
 class PointerRouter {
 public:
     void Update();
@@ -39,7 +39,7 @@ private:
         Ref<Node> target{};
         bool hasActed = false;
         bool onScene = false;  ///< No widget was under it.
-        /// A second finger took it from the taps: it acts on nothing.
+        /// A second finger, or a scene still setting itself up, took it from the taps: it acts on nothing.
         bool isWithheld = false;
         /// When it ended, in unscaled seconds; none while it is held, or once it has turned into a drag.
         std::optional<double> endTime{};
