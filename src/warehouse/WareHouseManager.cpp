@@ -77,7 +77,8 @@ void WareHouseManager::RefillForTimeAway() {
         const int refills = ToInt(TimeAwaySince(targetTimeAddEnergy) / kEnergyRefillSeconds);
         ChangeCurrentEnergy(refills, false);
         // The target moves past the refills given, so that a save made before the first frame gives them once.
-        if (refills > 0) targetTimeAddEnergy = DateIn(SecondsUntil(targetTimeAddEnergy) + refills * kEnergyRefillSeconds);
+        if (refills > 0)
+            targetTimeAddEnergy = DateIn(SecondsUntil(targetTimeAddEnergy) + refills * kEnergyRefillSeconds);
         if (SecondsUntil(targetTimeAddEnergy) > kEnergyRefillSeconds) SetTimeTargetAddEnergy();
     }
 }

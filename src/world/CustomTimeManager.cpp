@@ -81,7 +81,7 @@ void CustomTimeManager::MeasureTimeAway() {
     offlineTime = ToInt((now - trueDateOff.value_or(now)).TotalSeconds());
     offlineTime_Christmas = ToInt((now - trueDateOff_Christmas.value_or(now)).TotalSeconds());
     secondsSinceSeen = ToInt((now - since).TotalSeconds());
-    isSalesTimeAwayDue = true;
+    salesTimeAway = {ToInt(TimeAway(offlineTime)), now};
     secondsToCatchUp = secondsSinceSeen;
     // Measured up to now, like the timers that count the absence: a record stored from here on counts no part of it
     // again.
@@ -196,8 +196,10 @@ int CustomTimeManager::GetTimeAway() const {
 }
 
 int CustomTimeManager::TakeTimeAwayOfSales() {
-    if (!std::exchange(isSalesTimeAwayDue, false)) return 0;
-    return ToInt(TimeAway((Now() - trueDateOff.value_or(Now())).TotalSeconds()));
+    const auto measured = std::exchange(salesTimeAway, std::nullopt);
+    if (!measured) return 0;
+    const auto& [secondsAway, measuredAt] = *measured;
+    return SaturatingAdd(secondsAway, ToInt(TimeAway((Now() - measuredAt).TotalSeconds())));
 }
 
 std::string CustomTimeManager::FormatOfflineTimeToString() const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/time/DateTime.h"
 #include "foundation/profile/Ranges.h"
@@ -100,8 +101,9 @@ private:
     int minuteProgress = 0;
     int offlineTime = 0;  ///< Since `trueDateOff`, at the last load.
     int offlineTime_Christmas = 0;
-    int secondsSinceSeen = 0;             ///< Since the latest moment seen, at the last load.
-    bool isSalesTimeAwayDue = false;      ///< The sale cycles have still to take the last measure.
+    int secondsSinceSeen = 0;  ///< Since the latest moment seen, at the last load.
+    /// What the sale cycles have still to take of the last measure, and when it was made.
+    std::optional<std::pair<int, DateTime>> salesTimeAway;
     std::optional<int> secondsToCatchUp;  ///< What the clock has still to catch up of the last measure.
 };
 
