@@ -372,8 +372,9 @@ TEST_F(TimeAway, InTheBackgroundCountsForEveryTimerAsAQuitAndALaunch) {
     for (std::size_t i = 0; i < before.size(); ++i) {
         const bool isEnergy = i == std::size(kTimers);
         const char* name = isEnergy ? "warehouse's energy" : kTimers[i].name;
-        // The sales run in a world, and so not while a launch boots.
-        const double tolerance = isEnergy ? 0 : kLaunchSeconds;
+        // The launch's boot counts as the seconds played after the return do, for the sales too, which run only in a
+        // world; a frame or so goes in the rounding of the dates.
+        const double tolerance = isEnergy ? 0 : 0.5;
         EXPECT_NE(launched[i], resumed[i]) << name << " runs while the game is closed";
         EXPECT_NEAR(resumed[i] - before[i], launched[i] - resumed[i], tolerance)
             << name << ": " << before[i] << ", " << resumed[i] << " after the background, " << launched[i]
