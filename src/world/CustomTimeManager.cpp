@@ -81,11 +81,12 @@ void CustomTimeManager::MeasureTimeAway() {
     offlineTime = ToInt((now - trueDateOff.value_or(now)).TotalSeconds());
     offlineTime_Christmas = ToInt((now - trueDateOff_Christmas.value_or(now)).TotalSeconds());
     secondsSinceSeen = ToInt((now - since).TotalSeconds());
-    salesTimeAway = {ToInt(TimeAway(offlineTime)), now};
     secondsToCatchUp = secondsSinceSeen;
     // Measured up to now, like the timers that count the absence: a record stored from here on counts no part of it
     // again.
     latestSeen = std::max(since, now);
+    // By the game's moment, which the seconds played from here on move on even while the device's clock is behind.
+    salesTimeAway = {ToInt(TimeAway(offlineTime)), *latestSeen};
 }
 
 void CustomTimeManager::CatchUp() {

@@ -261,7 +261,8 @@ TEST_P(MovedDate, PaysEachDayAndEachAbsenceOnce) {
 
         TakeAllowances();
         before = Held();
-        latestSeen = std::max(latestSeen, DateTime::Now());
+        // Each second played moves it on, even while the device's clock is behind.
+        latestSeen = std::max(latestSeen + TimeSpan::FromSeconds(Time::UnscaledNow()), DateTime::Now());
     }
 }
 
