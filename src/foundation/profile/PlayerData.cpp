@@ -97,6 +97,8 @@ void PlayerData::CountTimeAway() {
 }
 
 void PlayerData::Update() {
+    // Ahead of the timers, which count this frame.
+    timeManager->SeeFrame();
     adBoostManager->Update();
     marketingManager->Update();
     boxManager->Update();
