@@ -369,6 +369,11 @@ TEST_F(DamagedData, ADamagedRecordGivesNothing) {
         // Any world the save has played is a reading of its own.
         EXPECT_TRUE(key == std::string_view("UnlockedWorld") || HasDamagedCopy(key)) << "the damage is kept aside";
         Quit();
+        // A plain setting keeps its least reading, so that the next launch reads it too.
+        if (!std::string_view(key).starts_with("DailyGift_")) continue;
+        Launch();
+        EXPECT_FALSE(Holdings::Of(Player()).isDailyRewardOffered) << "afterwards";
+        Quit();
     }
 }
 

@@ -35,6 +35,8 @@ int LoadSetting(std::string_view key, int fallback, const Range<int>& range, int
         return value;
     }
     SetAsideDamaged(key, *stored);
+    // Kept as read, so that the next launch reads the same.
+    Settings::SetInt(key, least);
     return least;
 }
 

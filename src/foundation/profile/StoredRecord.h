@@ -39,7 +39,7 @@ bool LoadRecord(std::string_view key, Record& record) {
 
 /// Reads a whole number kept as a plain setting as a record's field is read: `fallback` when nothing is stored, held
 /// to `range`, and `least` when what is stored is damage (a text, a fraction, anything the game never writes there),
-/// which is set aside. Give as `least` the value under which damage pays nothing.
+/// which is set aside and replaced by `least`. Give as `least` the value under which damage pays nothing.
 int LoadSetting(std::string_view key, int fallback, const Range<int>& range, int least);
 
 template <class Record>
