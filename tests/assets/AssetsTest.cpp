@@ -299,6 +299,9 @@ TEST(StartCheck, AMistakeThatPlayWouldMeetIsRefusedAtTheStart) {
         {"worlds/level1/level1.json", staff.c_str(), R"("TotalStaff": 5, "salaryPerStaff": 1e30,)", wages.c_str()},
         {"data/daily_rewards.json", R"("type": "Gem", "amount": 20,)", R"("type": "Gem", "amount": 2147483648,)",
          "rewards/0/reward/amount: expected a number from 0 to 10000000"},
+        // An int that fits, and that a few gems already owned would turn over past the largest.
+        {"data/daily_rewards.json", R"("type": "Gem", "amount": 20,)", R"("type": "Gem", "amount": 2000000000,)",
+         "rewards/0/reward/amount: expected a number from 0 to 10000000"},
         {"worlds/items/tables.json", R"("type": "Lobby_Desk", "price": "=70 * prices", "earn": 3,)",
          R"("type": "Lobby_Desk", "price": "=70 * prices", "earn": 1e39,)", "Lobby_Desk/moneyEarns/1: expected a", 10},
         {"worlds/items/tables.json", R"("type": "Lobby_Desk", "price": "=70 * prices",)",
