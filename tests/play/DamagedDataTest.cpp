@@ -349,6 +349,9 @@ TEST_F(DamagedData, ADamagedRecordGivesNothing) {
         {"UnlockedWorld", std::int64_t{1} << 40},
         {"ResourceSave", "junk"},
         {"ResourceSave", R"({"gm": 770, "rpw_a": 300})"},
+        // A number where a record's text is kept is damage too, never a first run.
+        {"ResourceSave", 1.0},
+        {"AdBoostManager", std::int64_t{1}},
         {"DailyGift_Collected_Day_1", "junk"},
         {"DailyGift_Collected_Day_1", "{}"},
         {"DailyGift_Collected_Day_1", 1.0},
