@@ -8,6 +8,7 @@
 #include "foundation/events/EventManager.h"
 #include "foundation/profile/NegotiationSave.h"
 #include "foundation/profile/RoomSave.h"
+#include "foundation/profile/StoredRecord.h"
 #include "progression/boosts/AdBoostManager.h"
 #include "progression/boosts/MarketingManager.h"
 #include "progression/cards/CardManager.h"
@@ -151,7 +152,8 @@ TEST_F(Profile, ADamagedUnlockedWorldStillOpensTheWorldsThatWerePlayed) {
         EXPECT_FALSE(Player().IsWolrdUnlocked(3));
 
         Settings::SetInt("SelectedWorld", 1);
-        Settings::SetString("RoomSave_3", "{}");
+        // An empty restaurant, as the game writes one.
+        Settings::SetString("RoomSave_3", ToJson(RoomSave{}));
         damage(kind);
         Reload();
         EXPECT_TRUE(Player().IsWolrdUnlocked(3)) << "a world with a restaurant stored";

@@ -233,7 +233,7 @@ struct Holdings {
             .freeChests = player.boxManager->freeChestAvaible,
             .energy = player.wareHouseManager->currentEnergy,
             .claimableQuests = static_cast<int>(player.GetQuestManager().claimableID.size()),
-            .unlockedWorld = player.GetUnlockedWorld(),
+            .unlockedWorld = player.unlockedWorld,
             .gems = player.GetGem(),
             .reputation = player.GetResearchValue(),
             .isDailyRewardOffered = !player.dailyRewardManager->IsCollectedDay(),
@@ -347,8 +347,13 @@ TEST_F(DamagedData, ADamagedRecordGivesNothing) {
         {"QuestSave", "junk"},
         {"QuestSave", R"({"questManager_a": {"claimedID": "1"}})"},
         {"UnlockedWorld", std::int64_t{1} << 40},
+        // A world's damaged restaurant is no sign that the player reached it.
+        {"RoomSave_3", "junk"},
         {"ResourceSave", "junk"},
         {"ResourceSave", R"({"gm": 770, "rpw_a": 300})"},
+        // A number where a record's text is kept is damage too, never a first run.
+        {"ResourceSave", 1.0},
+        {"AdBoostManager", std::int64_t{1}},
         {"DailyGift_Collected_Day_1", "junk"},
         {"DailyGift_Collected_Day_1", "{}"},
         {"DailyGift_Collected_Day_1", 1.0},

@@ -100,6 +100,11 @@ TEST_F(ResearchTest, OnlyASaveFromBeforeResearchGetsTheOldMenu) {
     Player().UnlockWorld(2);
     Restart();
     EXPECT_EQ(Lab().GetLevelByName(Ramen), 0);
+    const int points = Lab().GetResearchPoint();
+    // A damaged record is no save from before research: it gives no recipe, and so no star.
+    ReloadWith("ResearchManager", "junk");
+    EXPECT_EQ(Lab().GetLevelByName(Ramen), 0);
+    EXPECT_LE(Lab().GetResearchPoint(), points);
     ReloadWith("ResearchManager", "");
     EXPECT_EQ(Lab().GetLevelByName(Ramen), 1);
     EXPECT_EQ(Lab().researchSave.size(), 10u);

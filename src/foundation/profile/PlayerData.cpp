@@ -63,7 +63,6 @@ PlayerData::~PlayerData() = default;
 void PlayerData::LoadData() {
     Log::Info("LoadData");
     selectedWorld = GetSelectedWorld();
-    unlockedWorld = GetUnlockedWorld();
     ResourceSave.LoadData();
     // Ahead of the chests, whose lock counts the time away that the clock measures.
     timeManager->LoadData();
@@ -74,6 +73,8 @@ void PlayerData::LoadData() {
     QuestSave->LoadData();
     NegotiationSave->LoadData();
     for (int world = kFirstWorld; world <= kLastWorld; ++world) RoomSaveOf(world).LoadData(world);
+    // After the restaurants, which set a damaged one aside: only a restaurant that reads shows its world reached.
+    unlockedWorld = GetUnlockedWorld();
     researchManager->LoadData();
     if (ResourceSave.isRankClaimsLost) ResourceSave.TakeRankClaimsOf(GetTotalStarEarned());
     wareHouseManager->LoadData();

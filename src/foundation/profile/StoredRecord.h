@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/data/Fields.h"
 #include "engine/storage/Settings.h"
@@ -24,15 +26,18 @@ concept HasLeastReading = requires(Record& record) {
 };
 
 /// Reads the stored record over `record`; a field that is missing or a value that does not fit keeps the value it
-/// has, so give `record` its first-run values first. False when nothing is stored, with `record` untouched, or when
-/// the text is damaged (no record of its kind, or a field of the wrong kind), which is set aside and leaves `record`
-/// at its least reading.
+/// has, so give `record` its first-run values first. False when nothing is stored (no key, or an empty text), with
+/// `record` untouched, or when what is stored is damaged (a number, no record of its kind, or a field of the wrong
+/// kind), which is set aside and leaves `record` at its least reading.
 template <class Record>
 bool LoadRecord(std::string_view key, Record& record) {
-    std::string text = Settings::GetString(key);
-    if (text.empty()) return false;
-    if (FromJson(text, record)) return true;
-    SetAsideDamaged(key, std::move(text));
+    std::optional<Settings::Value> stored = Settings::GetValue(key);
+    if (!stored) return false;
+    // The game writes a record only as a text; a number there is no first run.
+    const auto* text = std::get_if<std::string>(&*stored);
+    if (text && text->empty()) return false;
+    if (text && FromJson(*text, record)) return true;
+    SetAsideDamaged(key, std::move(*stored));
     if constexpr (HasLeastReading<Record>) record.TakeLeast();
     return false;
 }

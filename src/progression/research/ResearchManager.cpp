@@ -67,6 +67,8 @@ void ResearchManager::LoadData() {
 }
 
 void ResearchManager::TakeLeast() {
+    // Written by a game that has research, so its player has had the old menu if ever owed it.
+    IsCheckOldUser = true;
     Free_Customer_NonAds = 0;
     Free_Customer_Ads_Watched = kPaidClaimsPerDay;
 }
