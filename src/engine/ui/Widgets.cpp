@@ -36,10 +36,12 @@ std::vector<const Node*> InOrder(const std::vector<Ref<T>>& canvases, auto rankO
 }
 
 /// Whether it hides what lies behind it: a box, even one that only dims, but neither a clear one, which only takes the
-/// taps of a panel that leaves the restaurant in view, nor a ring, which marks what lies within it.
+/// taps of a panel that leaves the restaurant in view, nor a ring, which marks what lies within it, nor one that its
+/// group has faded out.
 bool Hides(const PlacedWidget& widget) {
     const Image* image = widget.rect->node->Get<Image>();
-    if (!widget.surface.solid || !image || image->Alpha() <= 0 || image->box.ring > 0) return false;
+    if (!widget.surface.solid || !image || image->Alpha() <= 0 || widget.surface.alpha <= 0 || image->box.ring > 0)
+        return false;
     return image->box.top.a > 0 || image->box.bottom.a > 0;
 }
 

@@ -1,5 +1,10 @@
 #include "progression/tutorials/UIFocusBlocker.h"
 
+#include <algorithm>
+#include <tuple>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/Playback.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scripting.h"
 #include "engine/ui/Canvas.h"
@@ -32,9 +37,14 @@ constexpr Vec2 kHandTips[] = {{0, 0}, {1, -1}, {1, 1}, {-1, -1}, {-1, 1}, {1, 0}
 constexpr float kTipReach = 0.7f;
 /// How far from the hand's pivot the drawn fingertip lies at most as it taps, in canvas units.
 constexpr float kFingerReach = 44;
-/// How far the hand draws back from its fingertip as it taps, in its picture's own units: it keeps clear of labels at
-/// every moment of the tap.
-constexpr Vec2 kTapSweep{0, -24};
+/// Moments of each of the spotlight's clips at which the hand's place is measured, to know where it goes as it taps.
+constexpr int kTapMoments = 36;
+/// Points across a label's words, of which more than half must be hidden for the label to be taken as not read.
+constexpr float kWordPoints[] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
+/// Pixels by which a label may stir, as a badge that pulses does, and still be where the hand's pose was chosen for it.
+constexpr float kLabelStir = 2;
+/// Pixels that the hand's reach is taken to be larger by, for rounding.
+constexpr float kReachMargin = 4;
 
 /// Where a widget appears, in canvas units from the middle of the screen.
 Area OnCanvas(const Rect& widget) {
@@ -50,6 +60,10 @@ void UIFocusBlocker::Bind(FieldReader& field) {
     field("CMask", CMask);
     field("hand", hand);
     handInk = hand->node->Find("ink")->Get<Rect>();
+    const Node& finger = *handInk->node->Parent();
+    fingerPosition = finger.Position();
+    fingerRotation = finger.Rotation();
+    fingerScale = finger.Scale();
     field("lightMask", lightMask);
     rings = {lightMask->node->Get<Image>(), lightMask->node->Find("ripple")->Get<Image>(),
              CMask->node->Child(1)->Get<Image>()};
@@ -114,30 +128,65 @@ void UIFocusBlocker::Arrange() {
 }
 
 void UIFocusBlocker::AimHand(Vec2 hole, Vec2 reach) {
-    const std::vector<PlacedWidget> widgets = Widgets::Collect();
-    if (handPose) {
-        Pose(*handPose, hole, reach);
-        if (IsHandClear(widgets, Kept::EveryLabel)) return;
+    if (!tapSweep) MeasureTap();
+    const bool isResting = hole == lastHole && reach == lastReach;
+    lastHole = hole;
+    lastReach = reach;
+    Aim aim{hole, reach, LabelsNear(hole, reach)};
+    if (!handPose || aim != chosenFor) {
+        // Where the hole has come to rest the pose is chosen afresh; while it moves, and where only a label has
+        // changed, the pose is kept for as long as it hides none that it was to keep clear.
+        const bool isNewPlace = !handPose || hole != chosenFor.hole || reach != chosenFor.reach;
+        Kept keeps = Kept::Nothing;
+        if (handPose && !(isNewPlace && isResting)) {
+            Pose(*handPose, hole, reach);
+            if (Hidden(aim.labels, handKeeps)) keeps = handKeeps;
+        }
+        if (const auto better = FindPose(aim, keeps)) {
+            std::tie(handPose, handKeeps) = *better;
+        } else if (keeps == Kept::Nothing) {
+            handPose = HandPose{.corner = FirstCorner(hole)};
+            handKeeps = Kept::Nothing;
+        }
+        if (isResting) chosenFor = std::move(aim);
     }
-    // The hand comes from the bottom right, unless the screen ends there; then from the corners nearest that. Off the
-    // middle, it comes from beyond the side that it touches, and so stays off the rest of the target. Where every pose
-    // hides some label, the target's own and the restaurant's signs still have to be read, and then the target's.
+    Pose(*handPose, hole, reach);
+}
+
+Vec2 UIFocusBlocker::FirstCorner(Vec2 hole) const {
+    // The hand comes from the bottom right, unless the screen ends there; then from the corners nearest that.
     const Vec2 edge = node->Get<Rect>()->Size() / 2.0f - kHandReach;
-    const Vec2 first{hole.x > edge.x ? -1 : 1, hole.y < -edge.y ? -1 : 1};
+    return {hole.x > edge.x ? -1 : 1, hole.y < -edge.y ? -1 : 1};
+}
+
+std::optional<std::pair<UIFocusBlocker::HandPose, UIFocusBlocker::Kept>> UIFocusBlocker::FindPose(const Aim& aim,
+                                                                                                  Kept than) const {
+    // Off the middle, the hand comes from beyond the side that it touches, and so stays off the rest of the target.
+    // Where every pose hides some label, the target's own and the restaurant's signs still have to be read, and then
+    // the target's.
+    const Vec2 first = FirstCorner(aim.hole);
     for (const Kept kept : {Kept::EveryLabel, Kept::TargetAndSigns, Kept::Target}) {
+        if (kept >= than) break;
+        // Of those that keep the labels kept clear, the first that hides none of the others, or that hides the least.
+        std::optional<std::pair<HandPose, Kept>> best;
+        float least = 0;
         for (const Vec2 tip : kHandTips) {
             const Vec2 side{tip.x != 0 ? tip.x : first.x, tip.y != 0 ? -tip.y : first.y};
             for (const Vec2 corner : {side, Vec2(-side.x, side.y), Vec2(side.x, -side.y), -side}) {
                 for (const float tilt : kHandTilts) {
                     const HandPose pose{tip, corner, tilt};
-                    Pose(pose, hole, reach);
-                    if (IsHandClear(widgets, kept)) return void(handPose = pose);
+                    Pose(pose, aim.hole, aim.reach);
+                    const std::optional<float> hidden = Hidden(aim.labels, kept);
+                    if (!hidden || (best && *hidden >= least)) continue;
+                    best = std::pair{pose, kept};
+                    least = *hidden;
+                    if (least <= 0) return best;
                 }
             }
         }
+        if (best) return best;
     }
-    handPose.reset();
-    Pose({.corner = first}, hole, reach);
+    return std::nullopt;
 }
 
 void UIFocusBlocker::Pose(const HandPose& pose, Vec2 hole, Vec2 reach) const {
@@ -147,27 +196,87 @@ void UIFocusBlocker::Pose(const HandPose& pose, Vec2 hole, Vec2 reach) const {
     hand->node->SetEuler({0, 0, pose.tilt});
 }
 
-bool UIFocusBlocker::IsHandClear(const std::vector<PlacedWidget>& widgets, Kept kept) const {
-    const WidgetSurface ink = WidgetSurface::Of(*handInk->node);
-    const Area tapping = ink.area.Joined(ink.area.Moved(kTapSweep));
-    const Area drawn = ink.toScreen.Around(tapping);
-    if (!Area{Vec2(0), Input::ScreenSize()}.Holds(drawn)) return false;
+std::vector<UIFocusBlocker::Label> UIFocusBlocker::LabelsNear(Vec2 hole, Vec2 reach) const {
+    const std::vector<PlacedWidget> widgets = Widgets::Collect();
+    const Vec2 farthest = reach + tapRadius;
+    const Area reachable =
+        WidgetSurface::Of(*node).toScreen.Around({hole - farthest, hole + farthest}).Grown(kReachMargin);
+    std::vector<Label> labels;
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         const PlacedWidget& widget = widgets[i];
-        // The target's own price and name count as much as any other label, and so do the signs in the restaurant;
-        // an amount that rises over a payer is gone in a moment, and the hand does not jump aside for it.
+        // An amount that rises over a payer is gone in a moment, and the hand does not jump aside for it.
         const Node* shown = widget.rect->node;
-        const bool isTargets = target && shown->IsWithin(target->node);
-        const bool isKept =
-            kept == Kept::EveryLabel || isTargets || (kept == Kept::TargetAndSigns && widget.surface.inWorld);
-        if (!isKept || shown->IsWithin(node) || shown->GetInParents<UIMoneyEff>() || !widget.IsLabel()) continue;
+        if (shown->IsWithin(node) || shown->GetInParents<UIMoneyEff>() || !widget.IsLabel()) continue;
         const Area words = widget.Inked();
-        // The hole shows the target whole, its labels with it; a sign that the interface covers for the most part is
+        if (!words.Overlaps(reachable)) continue;
+        // The target's own price and name count as much as any other label, and so do the signs in the restaurant.
+        // The hole shows the target whole, its labels with it; a label that the interface covers for the most part is
         // not read.
-        const bool isSeen = isTargets || !Widgets::IsHiddenAt(widgets, i, words.Center(), node);
-        if (isSeen && ink.toScreen.Overlaps(tapping, words)) return false;
+        const bool isTargets = target && shown->IsWithin(target->node);
+        const auto hides = [&](float share) { return Widgets::IsHiddenAt(widgets, i, words.At({share, 0.5f}), node); };
+        const auto hidden = std::ranges::count_if(kWordPoints, hides);
+        if (isTargets || 2 * hidden < static_cast<long>(std::size(kWordPoints)))
+            labels.push_back({words, isTargets, widget.surface.inWorld});
     }
-    return true;
+    return labels;
+}
+
+std::optional<float> UIFocusBlocker::Hidden(const std::vector<Label>& labels, Kept kept) const {
+    const Affine toScreen = WidgetSurface::Of(*hand->node).toScreen * inkToHand;
+    const Area drawn = toScreen.Around(*tapSweep);
+    if (!Area{Vec2(0), Input::ScreenSize()}.Holds(drawn)) return std::nullopt;
+    const Affine inScreen = toScreen.Inverse();
+    float hidden = 0;
+    for (const Label& label : labels) {
+        if (!toScreen.Overlaps(*tapSweep, label.words)) continue;
+        const bool isKept =
+            kept == Kept::EveryLabel || label.isTargets || (kept == Kept::TargetAndSigns && label.isSign);
+        if (isKept) return std::nullopt;
+        const Area words = inScreen.Around(label.words);
+        const Vec2 part = words.Within(*tapSweep).Size() / words.Size();
+        hidden += part.x * part.y;
+    }
+    return hidden;
+}
+
+void UIFocusBlocker::MeasureTap() {
+    Node& finger = *handInk->node->Parent();
+    const Vec3 position = finger.Position();
+    const Quat rotation = finger.Rotation();
+    const Vec3 scale = finger.Scale();
+    const auto inkInHand = [&] {
+        return WidgetSurface::Of(*hand->node).toScreen.Inverse() * WidgetSurface::Of(*handInk->node).toScreen;
+    };
+    const auto moveFinger = [&](const PartPose& pose) {
+        finger.SetPosition(fingerPosition + pose.offset);
+        finger.SetRotation(fingerRotation * FromEuler(pose.turn));
+        finger.SetScale(fingerScale * pose.scale);
+    };
+    moveFinger({});
+    inkToHand = inkInHand();
+    const Affine handToInk = inkToHand.Inverse();
+    const Area ink = handInk->Bounds();
+    Area sweep = ink;
+    for (const Clip& clip : node->Get<Animator>()->GetPlayback().GetController().clips) {
+        for (int moment = 0; moment < kTapMoments; ++moment) {
+            moveFinger(clip.Sample(finger.name, clip.length * static_cast<float>(moment) / kTapMoments, {}));
+            sweep = sweep.Joined((handToInk * inkInHand()).Around(ink));
+        }
+    }
+    finger.SetPosition(position);
+    finger.SetRotation(rotation);
+    finger.SetScale(scale);
+    tapSweep = sweep;
+    for (const Vec2 corner : {sweep.At({0, 0}), sweep.At({0, 1}), sweep.At({1, 0}), sweep.At({1, 1})})
+        tapRadius = std::max(tapRadius, glm::length(inkToHand(corner)));
+}
+
+bool UIFocusBlocker::Label::operator==(const Label& other) const {
+    const auto isNear = [](Vec2 first, Vec2 second) {
+        return glm::all(glm::lessThanEqual(glm::abs(first - second), Vec2(kLabelStir)));
+    };
+    return isNear(words.min, other.words.min) && isNear(words.max, other.words.max) && isTargets == other.isTargets &&
+           isSign == other.isSign;
 }
 
 void UIFocusBlocker::Frame::Find(Node& parent) {
