@@ -109,7 +109,13 @@ void Engine::Frame(float realSeconds) {
 void Engine::SetPaused(bool paused) {
     if (Speaker::Exists()) Speaker::Get().SetPaused(paused);
     systems->scenes.NotifyPause(paused);
-    Settings::CommitNow();
+    // What goes to the background must be on the disk before the system may end it. What comes back has only begun to
+    // take the time away, and is stored at the end of its first frame, as one moment of the game.
+    if (paused) {
+        Settings::CommitNow();
+    } else {
+        Settings::Commit();
+    }
 }
 
 bool Engine::Quit() {

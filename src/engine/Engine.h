@@ -28,7 +28,8 @@ public:
 
     /// Advances the game by one frame that took `realSeconds`.
     void Frame(float realSeconds);
-    /// Tells the game that the application went to the background or came back, and commits what it saved.
+    /// Tells the game that the application went to the background, and commits what it saved; or that it came back,
+    /// and commits at the end of the next frame.
     void SetPaused(bool paused);
     /// Runs the quit hooks and commits, waiting a few seconds for another program that holds the save; false, and
     /// said in the log, if the play since the last commit could not be saved. An engine destroyed without it is a

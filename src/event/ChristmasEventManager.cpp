@@ -10,6 +10,7 @@
 #include "foundation/numbers/TimeUtil.h"
 #include "foundation/profile/ProfileManager.h"
 #include "foundation/profile/StoredRecord.h"
+#include "progression/RealTime.h"
 #include "services/remote/Keys.h"
 #include "services/remote/TovelFirebaseManager.h"
 #include "ui/UIManager.h"
@@ -21,12 +22,6 @@ namespace {
 constexpr const char* kKey = "SpecialEventManagerSave";
 /// How long the progress outlives the event.
 constexpr int kGraceDays = 1;
-
-/// The moment by which the event counts, like every timer of the game: the device's clock, but never before the latest
-/// moment seen, so that a clock set back neither lengthens the event nor opens one that has ended.
-DateTime Now() {
-    return ProfileManager::PlayerData().timeManager->Now();
-}
 
 const EventData& EventOf(EventID id) {
     return *ProfileManager::Config().eventDataConfig->GetEventData(id);
@@ -108,7 +103,7 @@ void ChristmasEventManager::TakeLeast() {
     eventPassKeyUnlock = false;
     Free_Customer_Ads_Watched = Max_Free_Ads;
     // Any start that can be read keeps a closed event closed.
-    strStartDate = Now().ToString();
+    strStartDate = GameNow().ToString();
 }
 
 void ChristmasEventManager::ResetData() {
@@ -130,12 +125,13 @@ void ChristmasEventManager::SetWaitTime(std::string_view minutesText) {
     incomeEventTime = kDefaultWaitMinutes;
     const auto minutes = ParseInt(minutesText);
     if (!minutes) return;
-    const DateTime start = Now() + TimeSpan::FromMinutes(*minutes);
+    const DateTime start = GameNow() + TimeSpan::FromMinutes(*minutes);
     if (start > DateTime::Min() && start < DateTime::Max()) incomeEventTime = *minutes;
 }
 
 void ChristmasEventManager::TriggerIncomingEvent() {
-    if (IsActive && strStartDate.empty()) strStartDate = (Now() + TimeSpan::FromMinutes(incomeEventTime)).ToString();
+    if (IsActive && strStartDate.empty())
+        strStartDate = (GameNow() + TimeSpan::FromMinutes(incomeEventTime)).ToString();
 }
 
 void ChristmasEventManager::CloseEvent() {
@@ -144,7 +140,7 @@ void ChristmasEventManager::CloseEvent() {
 
 std::optional<TimeSpan> ChristmasEventManager::SinceStart() const {
     const auto start = DateTime::Parse(strStartDate);
-    return IsActive && start ? std::optional(Now() - *start) : std::nullopt;
+    return IsActive && start ? std::optional(GameNow() - *start) : std::nullopt;
 }
 
 bool ChristmasEventManager::IsHasEvent() const {

@@ -108,7 +108,7 @@ public:
         field("dayShowNotify", dayShowNotify, kCounts);
         field("totalCustomer", totalCustomer, kCounts);
         field("gemEarned", gemEarned, kCounts);
-        field("cashEarned", cashEarned, kAmounts);
+        field("cashEarned", cashEarned, kStoredAmounts);
         field("eventPassKeyUnlock", eventPassKeyUnlock);
         field("strStartDate", strStartDate);
         field("maxCutomerOffline", maxCutomerOffline, kCounts);

@@ -19,7 +19,7 @@ struct MissionTarget {
 
     void Fields(auto& field) {
         field("missionID", missionID);
-        field("checkPoint", checkPoint, kAmount<int>);
+        field("checkPoint", checkPoint, kAuthoredAmount<int>);
         field("reward", reward);
     }
 };

@@ -14,7 +14,7 @@ struct MinigameCheckPoint {
 
     void Fields(auto& field) {
         field.Required("checkpoint", checkpoint);
-        field("amount", reward.amount, kAmount<int>);
+        field("amount", reward.amount, kAuthoredAmount<int>);
     }
 };
 
@@ -25,7 +25,7 @@ struct MinigameDataAsset {
 
     void Fields(auto& field) {
         field("checkPoints", checkPoints);
-        field("MNTablePrice", MNTablePrice, kAmount<float>);
+        field("MNTablePrice", MNTablePrice, kAuthoredAmount<float>);
     }
 };
 

@@ -24,7 +24,7 @@ REGISTER_BEHAVIOUR(SimulationManager);
 
 void SimulationManager::Bind(FieldReader& field) {
     field("dishRunner", dishRunner);
-    field("payPerDish", payPerDish, kAmount<float>);
+    field("payPerDish", payPerDish, kAuthoredAmount<float>);
     field("spawnPos", spawnPos);
     field("minigameData", minigameData);
     field("tables", mnTablesManager.tables);

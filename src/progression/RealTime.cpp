@@ -16,23 +16,23 @@ constexpr int kLongestYear = 366;
 /// A year of 366 days comes at least this often.
 constexpr int kYearsToALeapDay = 8;
 
-DateTime Now() {
-    return ProfileManager::PlayerData().timeManager->Now();
-}
-
 int DayNumber(DateTime date) {
     return static_cast<int>(std::lround((date.Date() - DateTime::Min()).TotalDays()));
 }
 
 }  // namespace
 
+DateTime GameNow() {
+    return ProfileManager::PlayerData().timeManager->Now();
+}
+
 std::string DateIn(double seconds) {
-    return (Now() + TimeSpan::FromSeconds(seconds)).ToString();
+    return (GameNow() + TimeSpan::FromSeconds(seconds)).ToString();
 }
 
 double SecondsSince(std::string_view date) {
     const auto moment = DateTime::Parse(date);
-    return moment ? (Now() - *moment).TotalSeconds() : 0;
+    return moment ? (GameNow() - *moment).TotalSeconds() : 0;
 }
 
 double TimeAwaySince(std::string_view date) {
@@ -44,14 +44,14 @@ double TimeAway(double secondsSince) {
 }
 
 int Today() {
-    return DayNumber(Now());
+    return DayNumber(GameNow());
 }
 
 std::optional<int> ReadDay(int stored) {
     if (stored > kLongestYear) return std::min(stored, Today());
     if (stored < 1) return std::nullopt;
     // From today, then from the last day of each year before.
-    DateTime latest = Now().Date();
+    DateTime latest = GameNow().Date();
     for (int years = 0; years < kYearsToALeapDay; ++years) {
         const int daysBack = latest.DayOfYear() - stored;
         if (daysBack >= 0) return DayNumber(latest) - daysBack;
@@ -61,7 +61,7 @@ std::optional<int> ReadDay(int stored) {
 }
 
 double SecondsToNewDay() {
-    return (TimeSpan::FromDays(1) - Now().TimeOfDay()).TotalSeconds();
+    return (TimeSpan::FromDays(1) - GameNow().TimeOfDay()).TotalSeconds();
 }
 
 float RealDeltaWhileRunning() {

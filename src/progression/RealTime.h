@@ -8,6 +8,12 @@
 // which never goes back (`CustomTimeManager::Now`).
 namespace velliora {
 
+class DateTime;
+
+/// The moment by which every timer of the game counts: the device's clock, but never before the latest moment seen,
+/// so that a clock set back neither lengthens a timer nor brings back what has ended.
+DateTime GameNow();
+
 /// The date text of the moment `seconds` from now.
 std::string DateIn(double seconds);
 inline std::string DateNow() {

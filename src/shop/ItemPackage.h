@@ -14,7 +14,7 @@ struct ItemPackage {
 
     void Fields(auto& field) {
         field("type", type);
-        field("amount", amount, kAmount<int>);
+        field("amount", amount, kAuthoredAmount<int>);
     }
 };
 

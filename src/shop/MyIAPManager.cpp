@@ -64,7 +64,7 @@ void MyIAPManager::CheckNonComsumePack() {
     if (!regrant(product_premium_researcher_pack2)) Log::Info("No Has Receipt Researcher pack 2");
     regrant(product_noads2);
     // A pack sold once is a product used up when granted: its latest payment, which the ledger shows as granted,
-    // proves it bought even where the resource record has lost its flag.
+    // proves it bought even where the records have lost its flag or its parts.
     for (const char* id : {product_vip1pack, product_vip2pack, product_vip3pack}) {
         const Product* product = FindProduct(id);
         if (product && kPurchaseLedger.Has(product->latestTransactionID)) RestoreOneTimePack(id);

@@ -24,14 +24,17 @@ constexpr double timeOneday = 86400;
 constexpr const char* sTimeChestPackSale = "TimeChestPackSale";
 constexpr const char* sTimeVipPackSale = "TimeVipPackSale";
 
-double LoadSaleTimer(const char* key, int secondsAway) {
-    if (!Settings::HasKey(key)) return 0;
-    return std::clamp<double>(Settings::GetFloat(key), 0, 2 * timeOneday) + secondsAway;
-}
-
 void StoreSaleTimer(const char* key, double& seconds) {
     if (seconds >= 2 * timeOneday) seconds = 0;
     Settings::SetFloat(key, static_cast<float>(seconds));
+}
+
+double LoadSaleTimer(const char* key, int secondsAway) {
+    if (!Settings::HasKey(key)) return 0;
+    double seconds = std::clamp<double>(Settings::GetFloat(key), 0, 2 * timeOneday) + secondsAway;
+    // Stored with the time away that it took, which a save from now on holds as over.
+    StoreSaleTimer(key, seconds);
+    return seconds;
 }
 
 }  // namespace

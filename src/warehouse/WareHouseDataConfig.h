@@ -25,7 +25,7 @@ struct WareHouseReward {
 
     void Fields(auto& field) {
         field("reward", reward);
-        field("persent", persent, kAmount<float>);
+        field("persent", persent, kAuthoredAmount<float>);
     }
 };
 

@@ -74,7 +74,11 @@ void WareHouseManager::RefillForTimeAway() {
     } else {
         // The unit of the target itself comes with the first frame. A clock set back takes none away, and does not
         // put the next one further off than a refill.
-        ChangeCurrentEnergy(ToInt(TimeAwaySince(targetTimeAddEnergy) / kEnergyRefillSeconds), false);
+        const int refills = ToInt(TimeAwaySince(targetTimeAddEnergy) / kEnergyRefillSeconds);
+        ChangeCurrentEnergy(refills, false);
+        // The target moves past the refills given, so that a save made before the first frame gives them once.
+        if (refills > 0)
+            targetTimeAddEnergy = DateIn(SecondsUntil(targetTimeAddEnergy) + refills * kEnergyRefillSeconds);
         if (SecondsUntil(targetTimeAddEnergy) > kEnergyRefillSeconds) SetTimeTargetAddEnergy();
     }
 }

@@ -103,7 +103,7 @@ public:
         field("potatoCreateSave", potatoCreateSave);
         field("currentEnergy", currentEnergy, kCounts);
         field("targetTimeAddEnergy", targetTimeAddEnergy);
-        field("timeRemaining", timeRemaining, kAmounts);  // Worked out anew every frame.
+        field("timeRemaining", timeRemaining, kStoredAmounts);  // Worked out anew every frame.
         field("wareHouseChest", wareHouseChest, kCounts);
         field("moreThanEnergyMax", moreThanEnergyMax);
     }

@@ -81,11 +81,12 @@ void CustomTimeManager::MeasureTimeAway() {
     offlineTime = ToInt((now - trueDateOff.value_or(now)).TotalSeconds());
     offlineTime_Christmas = ToInt((now - trueDateOff_Christmas.value_or(now)).TotalSeconds());
     secondsSinceSeen = ToInt((now - since).TotalSeconds());
-    salesTimeAway = ToInt(TimeAway(offlineTime));
     secondsToCatchUp = secondsSinceSeen;
     // Measured up to now, like the timers that count the absence: a record stored from here on counts no part of it
     // again.
     latestSeen = std::max(since, now);
+    // By the game's moment, which the seconds played from here on move on even while the device's clock is behind.
+    salesTimeAway = {ToInt(TimeAway(offlineTime)), *latestSeen};
 }
 
 void CustomTimeManager::CatchUp() {
@@ -111,7 +112,7 @@ std::string CustomTimeManager::GetJsonData() const {
 }
 
 void CustomTimeManager::Update() {
-    WatchRealDate();
+    RunNow();
     // Unscaled, so the speed boost does not shorten the day; but a frozen game has a frozen clock.
     if (Time::Delta() > 0) {
         const double step = std::round(static_cast<double>(Time::UnscaledDelta()) * GameSpeed() * kWholeMinute);
@@ -132,19 +133,23 @@ DateTime CustomTimeManager::Now() const {
     return latestSeen ? std::max(now, *latestSeen) : now;
 }
 
-void CustomTimeManager::WatchRealDate() {
-    PlayerData& player = ProfileManager::PlayerData();
+void CustomTimeManager::SeeFrame() {
     // Time runs in play even while the device's clock is behind: after a clock set back, a time zone crossed westward
     // or the end of summer time, the timers go on from the latest moment seen rather than stand still until the
     // device's clock catches up.
     const DateTime played = latestSeen.value_or(DateTime::Now()) + TimeSpan::FromSeconds(Time::UnscaledDelta());
     latestSeen = std::max(DateTime::Now(), played);
-    if (Advance(trueDateOff, *latestSeen)) {
+}
+
+void CustomTimeManager::RunNow() {
+    PlayerData& player = ProfileManager::PlayerData();
+    const DateTime latest = Now();
+    if (Advance(trueDateOff, latest)) {
         player.ResourceSave.ResetFreeGemAds();
         player.researchManager->ResetFreeAdsCustomer();
         DayRealPlayed = SaturatingAdd(DayRealPlayed, 1);
     }
-    if (IsInEventWorld() && Advance(trueDateOff_Christmas, *latestSeen)) {
+    if (IsInEventWorld() && Advance(trueDateOff_Christmas, latest)) {
         player.christmasEventManager->ResetFreeAdsCustomer();
     }
 }
@@ -192,7 +197,10 @@ int CustomTimeManager::GetTimeAway() const {
 }
 
 int CustomTimeManager::TakeTimeAwayOfSales() {
-    return std::exchange(salesTimeAway, 0);
+    const auto measured = std::exchange(salesTimeAway, std::nullopt);
+    if (!measured) return 0;
+    const auto& [secondsAway, measuredAt] = *measured;
+    return SaturatingAdd(secondsAway, ToInt(TimeAway((Now() - measuredAt).TotalSeconds())));
 }
 
 std::string CustomTimeManager::FormatOfflineTimeToString() const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/time/DateTime.h"
 #include "foundation/profile/Ranges.h"
@@ -40,6 +41,13 @@ public:
     /// Moves the clock on by the time away measured last, once, in whole hours and minutes, raising nothing. The first
     /// night after it runs fast.
     void CatchUp();
+    /// Moves the latest moment seen on by a frame, in every scene: the timers count the frame there, so that no later
+    /// measure counts it again, however far behind the device's clock is.
+    void SeeFrame();
+    /// Takes this moment as one in which the restaurant ran: the time before it is no longer away, paid or not. Each
+    /// of the clock's frames does it, and a return from the background that the restaurant has dealt with, so that a
+    /// save from then on holds the absence as over.
+    void RunNow();
     /// Does nothing during the opening story, nor before the clock was ever stored outside a world: the first run's
     /// clock waits for the story.
     void SaveData();
@@ -64,7 +72,8 @@ public:
     /// for a clock set back.
     int GetTimeAway() const;
     /// What the sale cycles, which run in a world and which every world scene loads again, take of the absence: the
-    /// time since the restaurant last ran, once for each measure.
+    /// time since the restaurant last ran, up to the moment they take it, once for each measure. So the seconds of a
+    /// boot or a journey count for them too.
     int TakeTimeAwayOfSales();
     /// "1d 02h 05m"
     std::string FormatOfflineTimeToString() const;
@@ -84,7 +93,6 @@ public:
     }
 
 private:
-    void WatchRealDate();
     float GameSpeed() const;
     void AddHour();
 
@@ -93,8 +101,9 @@ private:
     int minuteProgress = 0;
     int offlineTime = 0;  ///< Since `trueDateOff`, at the last load.
     int offlineTime_Christmas = 0;
-    int secondsSinceSeen = 0;             ///< Since the latest moment seen, at the last load.
-    int salesTimeAway = 0;                ///< What the sale cycles have still to take of the last measure.
+    int secondsSinceSeen = 0;  ///< Since the latest moment seen, at the last load.
+    /// What the sale cycles have still to take of the last measure, and when it was made.
+    std::optional<std::pair<int, DateTime>> salesTimeAway;
     std::optional<int> secondsToCatchUp;  ///< What the clock has still to catch up of the last measure.
 };
 

@@ -249,11 +249,7 @@ TEST_F(AssetsTest, ANegativeAmountIsCaughtWhereItIsWritten) {
 /// A copy of the assets in a folder of its own, for a game that starts on them.
 class AssetsCopy {
 public:
-    AssetsCopy() {
-        std::filesystem::remove_all(root);
-        std::filesystem::copy(FindAssetsFolder(), root, std::filesystem::copy_options::recursive);
-    }
-    ~AssetsCopy() { std::filesystem::remove_all(root); }
+    AssetsCopy() { std::filesystem::copy(FindAssetsFolder(), Root(), std::filesystem::copy_options::recursive); }
 
     /// Makes the edit, and returns the line where it is written.
     long Edit(const std::string& file, std::string_view written, std::string_view broken) {
@@ -263,17 +259,17 @@ public:
         return line;
     }
     void Restore(const std::string& file) const { Write(file, Original(file)); }
-
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / fmt::format("velliora-edited-{}", getpid());
+    std::filesystem::path Root() const { return folder.Path(); }
 
 private:
     static std::string Original(const std::string& file) {
         return (std::ostringstream() << std::ifstream(std::filesystem::path(FindAssetsFolder()) / file).rdbuf()).str();
     }
     void Write(const std::string& file, const std::string& text) const {
-        std::ofstream(root / file, std::ios::trunc) << text;
+        std::ofstream(Root() / file, std::ios::trunc) << text;
     }
+
+    const TempFolder folder;
 };
 
 /// Starts the game on `assets` as a player would, through the boot's bar, and lets a second of play pass.
@@ -302,6 +298,9 @@ TEST(StartCheck, AMistakeThatPlayWouldMeetIsRefusedAtTheStart) {
         {"worlds/level1/level1.json", staff.c_str(), R"("TotalStaff": 5, "salaryPerStaff": 500000000,)", wages.c_str()},
         {"worlds/level1/level1.json", staff.c_str(), R"("TotalStaff": 5, "salaryPerStaff": 1e30,)", wages.c_str()},
         {"data/daily_rewards.json", R"("type": "Gem", "amount": 20,)", R"("type": "Gem", "amount": 2147483648,)",
+         "rewards/0/reward/amount: expected a number from 0 to 10000000"},
+        // An int that fits, and that a few gems already owned would turn over past the largest.
+        {"data/daily_rewards.json", R"("type": "Gem", "amount": 20,)", R"("type": "Gem", "amount": 2000000000,)",
          "rewards/0/reward/amount: expected a number from 0 to 10000000"},
         {"worlds/items/tables.json", R"("type": "Lobby_Desk", "price": "=70 * prices", "earn": 3,)",
          R"("type": "Lobby_Desk", "price": "=70 * prices", "earn": 1e39,)", "Lobby_Desk/moneyEarns/1: expected a", 10},
@@ -332,7 +331,7 @@ TEST(StartCheck, AMistakeThatPlayWouldMeetIsRefusedAtTheStart) {
         const TempFolder data;
         const long line = copy.Edit(file, written, broken);
         ASSERT_NE(line, 0) << file << " no longer holds " << written;
-        EXPECT_THAT([&] { Play(copy.root, data.Path()); },
+        EXPECT_THAT([&] { Play(copy.Root(), data.Path()); },
                     ThrowsMessage<DataError>(
                         AllOf(StartsWith(fmt::format("{}:{}: ", file, toldLine ? toldLine : line)), HasSubstr(told))))
             << broken;
@@ -341,9 +340,9 @@ TEST(StartCheck, AMistakeThatPlayWouldMeetIsRefusedAtTheStart) {
 
     // A mistake in world 1's file, while the save plays world 2.
     const TempFolder data;
-    Play(copy.root, data.Path(), "furnish 2");
+    Play(copy.Root(), data.Path(), "furnish 2");
     const long line = copy.Edit("worlds/level1/level1.json", staff, R"("TotalStaff": 5, "salaryPerStaf": 25,)");
-    EXPECT_THAT([&] { Play(copy.root, data.Path()); },
+    EXPECT_THAT([&] { Play(copy.Root(), data.Path()); },
                 ThrowsMessage<DataError>(AllOf(StartsWith(fmt::format("worlds/level1/level1.json:{}: ", line)),
                                                HasSubstr("salaryPerStaf: there is no such field"))));
 }
@@ -370,8 +369,8 @@ TEST_F(AssetsTest, TheListOfNeededFilesHoldsEveryFile) {
 // leave its labels blank or its panel's buttons dead. One that it reads only when it is there may be missing.
 TEST(NeededFiles, AMissingOneStopsTheStartAndIsNamed) {
     namespace fs = std::filesystem;
-    const fs::path copy = fs::temp_directory_path() / fmt::format("velliora-assets-{}", getpid());
-    fs::remove_all(copy);
+    const TempFolder folder;
+    const fs::path copy = folder.Path();
     fs::copy(FindAssetsFolder(), copy, fs::copy_options::recursive);
     const struct {
         const char* file;
@@ -398,7 +397,6 @@ TEST(NeededFiles, AMissingOneStopsTheStartAndIsNamed) {
     ASSERT_EQ(mkfifo(shop.c_str(), 0600), 0);
     EXPECT_THAT([&] { const Assets assets{copy.string()}; },
                 ThrowsMessage<DataError>(HasSubstr(shop.string() + ": it is not a file, and cannot be read")));
-    fs::remove_all(copy);
 }
 
 }  // namespace

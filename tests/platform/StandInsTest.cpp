@@ -113,6 +113,26 @@ TEST_F(StandIns, ABrokenFileFailsRequestsAndIsLeftAlone) {
     for (const auto& name : files) EXPECT_EQ(folder.Read(name), "{broken") << name;
 }
 
+// Each file is written in full as a draft that then takes its place. A draft is made afresh: a link that stands at its
+// name is not written through, to a file outside the folder.
+TEST_F(StandIns, ADraftIsNeverWrittenThroughALink) {
+    const std::string files[] = {"database.json", "store.json", "notifications.json", "remote_config.json"};
+    const TempFolder elsewhere;
+    elsewhere.Write("file", "kept");
+    services.reset();
+    for (const auto& name : files) {
+        std::filesystem::remove(folder.File(name));
+        std::filesystem::create_symlink(elsewhere.File("file"), folder.File(name + ".new"));
+    }
+    // As on a first run, each file is written anew.
+    services.emplace(folder.Path());
+    EXPECT_EQ(elsewhere.Read("file"), "kept");
+    for (const auto& name : files) {
+        EXPECT_FALSE(std::filesystem::is_symlink(folder.File(name))) << name;
+        EXPECT_EQ(folder.Read(name), "{}\n") << name;
+    }
+}
+
 TEST_F(StandIns, AnAnswerCanBeDelayed) {
     services->GetReview().delaySeconds = 1;
     services->GetReview().RequestReviewFlow([this](auto) { heard.push_back("answer"); });

@@ -7,16 +7,20 @@
 #include "foundation/profile/NegotiationSave.h"
 #include "foundation/profile/QuestSave.h"
 #include "foundation/profile/RoomSave.h"
+#include "foundation/profile/StoredRecord.h"
 #include "foundation/profile/WorldID.h"
 #include "progression/boosts/AdBoostManager.h"
 #include "progression/boosts/MarketingManager.h"
 #include "progression/cards/CardManager.h"
 #include "progression/chests/BoxManager.h"
 #include "progression/outfits/SkinManager.h"
+#include "progression/quests/QuestManager.h"
 #include "progression/research/ResearchManager.h"
+#include "progression/rewards/DailyRewardsManager.h"
 #include "progression/rewards/RewardRoomManager.h"
 #include "shop/Ledger.h"
 #include "shop/OfferID.h"
+#include "shop/store/Products.h"
 #include "support/VeteranTest.h"
 #include "warehouse/WareHouseManager.h"
 
@@ -161,11 +165,13 @@ protected:
 // table's price is the world's own: 1000 in world 1, 800 in world 2.
 TEST_F(DamagedData, ADamagedRestaurantStartsAfreshWithJustTheCashOfItsFirstTable) {
     constexpr float kCash = 300;
-    // Junk, and JSON that is no restaurant, which is damage all the same.
-    for (const auto& [damaged, text] : {std::pair{1, "{\"roomManager_a\": junk"},
-                                        {2, "{\"roomManager_a\": junk"},
-                                        {1, "{}"},
-                                        {2, "{\"roomManager_a\": {}}"}}) {
+    // Junk, and JSON that is no restaurant, which is damage all the same, as is a name where an item's kind is kept.
+    for (const auto& [damaged, text] :
+         {std::pair{1, "{\"roomManager_a\": junk"},
+          {2, "{\"roomManager_a\": junk"},
+          {1, "{}"},
+          {2, "{\"roomManager_a\": {}}"},
+          {1, R"({"roomManager_a": {"lobbyRoomDatas": [{"roomID": 0, "modelPositions": [{"type": "seven"}]}]}})"}}) {
         SCOPED_TRACE(text);
         SCOPED_TRACE(damaged);
         const std::string key = "RoomSave_" + std::to_string(damaged);
@@ -196,7 +202,8 @@ TEST_F(DamagedData, ADamagedRestaurantStartsAfreshWithJustTheCashOfItsFirstTable
     }
 }
 
-/// What the player could spend or claim, which no damage may raise.
+/// What the player could spend or claim, which no damage may raise, and what a receipt proves, which no damage may
+/// take.
 struct Holdings {
     int freeChests = 0;
     int energy = 0;
@@ -204,22 +211,47 @@ struct Holdings {
     int claimableQuests = 0;
     int unlockedWorld = 0;
     int gems = 0;
+    int reputation = 0;
     std::array<float, 3> cash{};
+    // The day's free claims still offered.
+    bool isDailyRewardOffered = false;
+    bool isFreeGemAdOffered = false;
+    int freeReputationClaims = 0;
+    bool isFreeBoostOffered = false;
+    bool isFreeCampaignOffered = false;
+    int rankRewardsOffered = 0;
+    // The VIP pack's.
     bool hasVipPack = false;
     bool hasPremiumSuit = false;
+    int premiumOutfits = 0;
+    int offlineHours = 0;
+    float incomeRate = 0;
 
     static Holdings Of(PlayerData& player) {
-        Holdings now{.freeChests = player.boxManager->freeChestAvaible,
-                     .energy = player.wareHouseManager->currentEnergy,
-                     .claimableQuests = static_cast<int>(player.GetQuestManager().claimableID.size()),
-                     .unlockedWorld = player.GetUnlockedWorld(),
-                     .gems = player.GetGem(),
-                     .hasVipPack = player.IsBoughtIAPPackage(OfferID::Vip1Pack),
-                     .hasPremiumSuit = player.ResourceSave.activePremiumSuit};
+        const ResearchManager& research = *player.researchManager;
+        Holdings now{
+            .freeChests = player.boxManager->freeChestAvaible,
+            .energy = player.wareHouseManager->currentEnergy,
+            .claimableQuests = static_cast<int>(player.GetQuestManager().claimableID.size()),
+            .unlockedWorld = player.GetUnlockedWorld(),
+            .gems = player.GetGem(),
+            .reputation = player.GetResearchValue(),
+            .isDailyRewardOffered = !player.dailyRewardManager->IsCollectedDay(),
+            .isFreeGemAdOffered = !player.ResourceSave.IsWatchedFreeGemAds(),
+            .freeReputationClaims =
+                research.Free_Customer_NonAds + ResearchManager::kPaidClaimsPerDay - research.Free_Customer_Ads_Watched,
+            .isFreeBoostOffered = !player.adBoostManager->IsPassTutorial,
+            .isFreeCampaignOffered = !player.marketingManager->IsPassTutorial,
+            .rankRewardsOffered = std::max(0, player.GetTotalStarEarned() - player.ResourceSave.countRewardRank),
+            .hasVipPack = player.IsBoughtIAPPackage(OfferID::Vip1Pack),
+            .hasPremiumSuit = player.ResourceSave.activePremiumSuit,
+            .offlineHours = player.cardManager->GetExtraHour_OfflineTimeCardIAP(),
+            .incomeRate = player.cardManager->GetFinanceRate_CardIAP()};
         for (const WareHouseMaterialType kind : EnumValues<WareHouseMaterialType>()) {
             now.creations += player.wareHouseManager->GetCountCreate(kind);
         }
         for (int world = kFirstWorld; world <= kLastWorld; ++world) now.cash[world - 1] = player.GetCashByWorld(world);
+        for (const int outfit : kPremiumOutfits) now.premiumOutfits += player.skinManager->IsContainSkin(outfit);
         return now;
     }
 
@@ -230,58 +262,117 @@ struct Holdings {
         EXPECT_LE(claimableQuests, had.claimableQuests);
         EXPECT_LE(unlockedWorld, had.unlockedWorld);
         EXPECT_LE(gems, had.gems);
+        EXPECT_LE(reputation, had.reputation);
         for (int world = 0; world < 3; ++world) EXPECT_LE(cash[world], had.cash[world]) << "world " << world + 1;
-        // What the store's receipt proves comes back.
+        EXPECT_LE(isDailyRewardOffered, had.isDailyRewardOffered);
+        EXPECT_LE(isFreeGemAdOffered, had.isFreeGemAdOffered);
+        EXPECT_LE(freeReputationClaims, had.freeReputationClaims);
+        EXPECT_LE(isFreeBoostOffered, had.isFreeBoostOffered);
+        EXPECT_LE(isFreeCampaignOffered, had.isFreeCampaignOffered);
+        EXPECT_LE(rankRewardsOffered, had.rankRewardsOffered);
+        // What the store's receipt proves comes back, into every record that held a part of the pack.
         EXPECT_TRUE(hasVipPack);
         EXPECT_TRUE(hasPremiumSuit);
+        EXPECT_EQ(premiumOutfits, had.premiumOutfits);
+        EXPECT_EQ(offlineHours, had.offlineHours);
+        EXPECT_EQ(incomeRate, had.incomeRate);
     }
+
+    static constexpr int kPremiumOutfits[] = {8, 9, 10, 11, 12, 13};
 };
 
+/// The stored record under `key`, with the first value of each field named `name` written as a text: a name where
+/// the game keeps a number.
+Settings::Value WithText(const Settings::Values& stored, const std::string& key, const std::string& name) {
+    Json json = Json::parse(std::get<std::string>(stored.at(key)));
+    bool isDone = false;
+    const auto write = [&](auto& self, Json& value) -> void {
+        for (auto& [member, inner] : value.items()) {
+            if (isDone) return;
+            if (member == name && inner.is_number()) {
+                inner = "seven";
+                isDone = true;
+            } else if (inner.is_structured()) {
+                self(self, inner);
+            }
+        }
+    };
+    write(write, json);
+    EXPECT_TRUE(isDone) << key << " holds no " << name;
+    return json.dump();
+}
+
 // A damaged record, whether junk or JSON of the wrong shape, gives the player nothing that the save did not hold:
-// each is read as the least that it could have held, and a pack that the store's receipt proves stays bought.
+// each is read as the least that it could have held, with the day's free claims taken, and set aside; a pack that
+// the store's receipt proves stays bought, with all it holds for good, wherever that was kept.
 TEST_F(DamagedData, ADamagedRecordGivesNothing) {
     constexpr const char* kVipPayment = "2030-01-06T10:00:00 #1";
     constexpr float kLittleCash = 300;
     Prepare();
-    Json resources = Json::parse(std::get<std::string>(sound.at("ResourceSave")));
-    resources["rpw_a"]["ch"] = kLittleCash;
-    resources["isBoughtV1Pack"] = resources["activePremiumSuit"] = true;
-    sound["ResourceSave"] = resources.dump();
-    // Every quest that the restaurant has reached is claimed.
-    Json quests = Json::parse(std::get<std::string>(sound.at("QuestSave")));
-    for (const Json& reached : std::exchange(quests["questManager_a"]["claimableID"], Json::array())) {
-        quests["questManager_a"]["claimedID"].push_back(reached);
-    }
-    sound["QuestSave"] = quests.dump();
-    sound["PurchaseLedger"] = Json{{"granted", {kPayment, kVipPayment}}}.dump();
     WriteFile("store.json", Json{{"owned", Json::array()},
                                  {"unfinished", Json::array()},
                                  {"transactions", {{"vip_pack1", kVipPayment}}},
                                  {"paymentCount", 1}}
                                 .dump());
-    Store({});
+    Launch();
+    // The pack as the store delivers it, and every free claim of the day taken.
+    Products::Grant(Products::product_vip1pack, Director());
+    kPurchaseLedger.Add(kVipPayment);
+    Player().ConsumeCash(Player().GetCash() - kLittleCash);
+    Player().ResourceSave.WatchedFreeGemAds();
+    Player().researchManager->Free_Customer_NonAds = 0;
+    Player().adBoostManager->AddMoreTimeTutorial();
+    Player().marketingManager->AddMoreTimeByTutorial();
+    for (int rank = 0; rank < Player().GetTotalStarEarned(); ++rank) Player().ResourceSave.ClaimRewardRank();
+    // Every quest that the restaurant has reached is claimed.
+    QuestManager& quests = Player().GetQuestManager();
+    for (const int quest : std::vector(quests.claimableID)) quests.ClaimQuest({.questID = quest});
+    Player().SaveData();
+    Quit();
+    sound.clear();
+    { const SettingsFile file(folder.Path(), sound); }
     Launch();
     const Holdings had = Holdings::Of(Player());
     Quit();
+    ASSERT_FALSE(had.isDailyRewardOffered || had.isFreeGemAdOffered || had.isFreeBoostOffered);
+    ASSERT_EQ(had.premiumOutfits, 6);
+    ASSERT_EQ(had.offlineHours, 2);
 
     const std::pair<const char*, Settings::Value> kDamage[] = {
         {"BoxManager", "junk"},
         {"BoxManager", R"({"timeBlockFreeChest": 7000, "freeChestAvaible": "9", "dayReal": 7})"},
         {"WareHouseManager", "junk"},
         {"WareHouseManager", "{}"},
+        {"WareHouseManager", WithText(sound, "WareHouseManager", "wareHouseMaterialType")},
         {"QuestSave", "junk"},
         {"QuestSave", R"({"questManager_a": {"claimedID": "1"}})"},
         {"UnlockedWorld", std::int64_t{1} << 40},
         {"ResourceSave", "junk"},
         {"ResourceSave", R"({"gm": 770, "rpw_a": 300})"},
+        {"DailyGift_Collected_Day_1", "junk"},
+        {"DailyGift_Collected_Day_1", "{}"},
+        {"DailyGift_Collected_Day_1", 1.0},
+        {"DailyGift_Collected_Day_1", "1"},
+        {"ResearchManager", "junk"},
+        {"ResearchManager", WithText(sound, "ResearchManager", "researchName")},
+        {"AdBoostManager", "junk"},
+        {"MarketingManager", "junk"},
+        {"CardManager", "junk"},
+        {"SkinManagerSave", "junk"},
+        {"RewardRoomManager", WithText(sound, "RewardRoomManager", "roomID")},
     };
     for (const auto& [key, value] : kDamage) {
-        const auto* text = std::get_if<std::string>(&value);
-        SCOPED_TRACE(testing::Message() << key << " = "
-                                        << (text ? *text : std::to_string(std::get<std::int64_t>(value))));
+        SCOPED_TRACE(testing::Message() << key << " = " << std::visit([](const auto& v) { return Json(v); }, value));
         Store({{key, value}});
         Launch();
         Holdings::Of(Player()).ExpectNoMoreThan(had);
+        // Any world the save has played is a reading of its own.
+        EXPECT_TRUE(key == std::string_view("UnlockedWorld") || HasDamagedCopy(key)) << "the damage is kept aside";
+        Quit();
+        // A plain setting keeps its least reading, so that the next launch reads it too.
+        if (!std::string_view(key).starts_with("DailyGift_")) continue;
+        Launch();
+        EXPECT_FALSE(Holdings::Of(Player()).isDailyRewardOffered) << "afterwards";
         Quit();
     }
 }

@@ -19,6 +19,10 @@ using testing::IsEmpty;
 
 struct DoubleTapCase;
 
+/// Seconds: a panel that a tap opens takes a few frames to take taps itself, and a second tap this much later still
+/// makes a double tap with the first.
+constexpr double kOnceItIsOpen = 0.2;
+
 class DoubleTapTest : public InterfaceTest, public testing::WithParamInterface<DoubleTapCase> {
 public:
     static Vec2 Reach(const Node& node) { return Hand::Reach(node).value(); }
@@ -228,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubleTapCase{"The lobby, then the Upgrade of its panel under the finger",
                                   &DoubleTapTest::LobbyUnderUpgrade,
                                   [] { return std::vector(2, DoubleTapTest::upgradeSpot); },
-                                  0,
+                                  kOnceItIsOpen,
                                   DoubleTapTest::LobbyLevels,
                                   0,
                                   {UIPanelType::PanelRoomInfo}},

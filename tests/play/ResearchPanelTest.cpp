@@ -123,5 +123,15 @@ TEST_F(ResearchPanelTest, ReputationComesFreeOnceThenFiveTimesForAdsAndForGemsOr
     EXPECT_EQ(Player().GetGem(), 99);
 }
 
+TEST_F(ResearchPanelTest, AWatchedAdCountsOnThePackAtOnce) {
+    Player().ResourceSave.ConsumeADTicket(Tickets());
+    Tap("btnResearchValues");
+    Tap("packAds/btnBuy");
+    EXPECT_EQ(TextOf("txtFreeADS"), "5/5");
+    Tap("packAds/btnBuy");
+    EXPECT_EQ(Manager().GetResearchValue(), 300 + 2 * 30);
+    EXPECT_EQ(TextOf("txtFreeADS"), "4/5");
+}
+
 }  // namespace
 }  // namespace velliora

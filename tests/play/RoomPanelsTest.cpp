@@ -106,7 +106,10 @@ TEST_F(RoomPanels, UnpaidRewardsAreCaughtUpOnceAndForTheirOwnRoom) {
 
 // A damaged record of the rewards paid no longer knows what it paid: what the rooms had reached is taken as paid, so
 // the damage pays nothing, and an upgrade still pays the stage that it reaches.
-TEST_F(RoomPanels, ADamagedRecordOfTheRewardsPaysNoStageAgain) {
+class RewardsDamaged : public RoomPanels, public testing::WithParamInterface<const char*> {};
+
+// Junk, or a name where the game keeps the number of the room whose stages were paid.
+TEST_P(RewardsDamaged, PaysNoStageAgain) {
     Build(RoomID::Table1);
     UpgradeFully(Table());
     TapRoom(RoomID::Table1);
@@ -116,7 +119,7 @@ TEST_F(RoomPanels, ADamagedRecordOfTheRewardsPaysNoStageAgain) {
     {
         Settings::Values stored;
         SettingsFile file(folder.Path(), stored);
-        file.Write({{"RewardRoomManager", std::string("{junk")}});
+        file.Write({{"RewardRoomManager", std::string(GetParam())}});
         ASSERT_TRUE(file.Flush());
     }
     options.scene = WorldSceneName(1);
@@ -139,6 +142,11 @@ TEST_F(RoomPanels, ADamagedRecordOfTheRewardsPaysNoStageAgain) {
     }
     EXPECT_EQ(Player().GetGem(), gems + 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(RoomPanels, RewardsDamaged,
+                         testing::Values("{junk", R"({"_RewardRooms": [{"roomID": "seven", "type": 0, "world": 1},
+                                                                       {"roomID": "seven", "type": 1, "world": 1}]})"),
+                         [](const auto& info) { return info.index == 0 ? "Junk" : "ANameForARoom"; });
 
 TEST_F(RoomPanels, HiringGoesThroughTheOutfitPanel) {
     Build(RoomID::Table1);

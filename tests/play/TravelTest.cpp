@@ -3,10 +3,14 @@
 #include <map>
 
 #include "agents/staff/BaseStaffSetting.h"
+#include "engine/gfx/Camera.h"
 #include "engine/model/Models.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Widgets.h"
 #include "event/ChristmasEventManager.h"
 #include "support/PanelTest.h"
 #include "ui/panels/WorldInfoItem.h"
+#include "world/CameraMove.h"
 #include "world/managers/ConveyorRoomManager.h"
 #include "world/managers/VipRoomManager.h"
 #include "world/managers/WCManager.h"
@@ -41,18 +45,32 @@ protected:
         Player().AddCash(10'000.0f * static_cast<float>(steps));
     }
 
-    void TravelTo(int world) {
+    /// Taps Travel in the list of worlds.
+    void SetOffFor(int world) {
         Ui().CloseAllPopup();
         Wait(kSettleSeconds);
         Tap("btnWorldSelect");
         for (const Node* button : Hand::FindShown("travelBtn")) {
             if (button->GetInParents<WorldInfoItem>()->selectedWorld != world) continue;
-            ASSERT_TRUE(Hand([this] { driver->Frame(); }).TryTap(button));
+            ASSERT_TRUE(hand.TryTap(button));
             break;
         }
+    }
+    void TravelTo(int world) {
+        ASSERT_NO_FATAL_FAILURE(SetOffFor(world));
         ASSERT_TRUE(WaitUntil([&] { return Scenes::ActiveName() == WorldSceneName(world); }, 20));
         Wait(0.1);
     }
+
+    /// Where a finger finds the room, in the view of the moment; none where it is off screen or behind a widget.
+    static std::optional<Vec2> Reach(RoomID id) {
+        const Vec2 point(Camera::Main()->WorldToScreenPoint(Room(id).node->Get<Collider>()->WorldCentre()));
+        const bool isFree =
+            Area{Vec2(0), Input::ScreenSize()}.Contains(point) && !Widgets::HitAt(Widgets::Collect(), point);
+        return isFree ? std::optional(point) : std::nullopt;
+    }
+
+    Hand hand{[this] { driver->Frame(); }};
 };
 
 TEST_F(Travel, EveryWorldIsFoundAsItWasLeft) {
@@ -89,6 +107,36 @@ TEST_F(Travel, EveryWorldIsFoundAsItWasLeft) {
         ASSERT_NO_FATAL_FAILURE(TravelTo(world));
         EXPECT_EQ(Restaurant(), left[world].restaurant);
         EXPECT_EQ(Models::PaletteName(), left[world].palette);
+    }
+}
+
+// While a world looks for the view in which the player first sees it, the journey's last picture stays on screen: a
+// tap then reaches neither the interface nor the restaurant behind it, where the next, once the world shows, does.
+TEST_F(Travel, NoTapReachesAWorldBeforeItShows) {
+    Enter();
+    Player().UnlockWorld(3);
+    for (const auto& [world, onScene] : {std::pair{2, false}, {3, false}, {2, true}, {3, true}}) {
+        SCOPED_TRACE(testing::Message() << "world " << world << (onScene ? ", the kitchen" : ", Shop"));
+        ASSERT_NO_FATAL_FAILURE(SetOffFor(world));
+        const auto isLooking = [] { return CameraMove::instance && CameraMove::instance->IsLookingForFirstView(); };
+        ASSERT_TRUE(WaitUntil(isLooking, 20));
+        // The kitchen as the camera's starting view shows it, which the search is about to change.
+        const std::optional<Vec2> point =
+            onScene ? Reach(RoomID::Kitchen) : Hand::Reach(*Hand::FindShown("btnShop")[0]);
+        ASSERT_TRUE(point);
+        hand.Tap(*point);
+        Wait(1);
+        EXPECT_THAT(Ui().ShownPanels(), testing::IsEmpty());
+
+        Ui().CloseAllPopup();
+        if (onScene) CameraMove::instance->FocusRoom(*Room(RoomID::Kitchen).node);
+        Wait(1.5);
+        const std::optional<Vec2> now = onScene ? Reach(RoomID::Kitchen) : Hand::Reach(*Hand::FindShown("btnShop")[0]);
+        ASSERT_TRUE(now);
+        hand.Tap(*now);
+        Wait(1);
+        EXPECT_THAT(Ui().ShownPanels(),
+                    testing::ElementsAre(onScene ? UIPanelType::PanelRoomInfo : UIPanelType::PanelShop));
     }
 }
 

@@ -261,7 +261,8 @@ TEST_P(MovedDate, PaysEachDayAndEachAbsenceOnce) {
 
         TakeAllowances();
         before = Held();
-        latestSeen = std::max(latestSeen, DateTime::Now());
+        // Each second played moves it on, even while the device's clock is behind.
+        latestSeen = std::max(latestSeen + TimeSpan::FromSeconds(Time::UnscaledNow()), DateTime::Now());
     }
 }
 
@@ -372,14 +373,98 @@ TEST_F(TimeAway, InTheBackgroundCountsForEveryTimerAsAQuitAndALaunch) {
     for (std::size_t i = 0; i < before.size(); ++i) {
         const bool isEnergy = i == std::size(kTimers);
         const char* name = isEnergy ? "warehouse's energy" : kTimers[i].name;
-        // The sales run in a world, and so not while a launch boots.
-        const double tolerance = isEnergy ? 0 : kLaunchSeconds;
+        // The launch's boot counts as the seconds played after the return do, for the sales too, which run only in a
+        // world; a frame or so goes in the rounding of the dates.
+        const double tolerance = isEnergy ? 0 : 0.5;
         EXPECT_NE(launched[i], resumed[i]) << name << " runs while the game is closed";
         EXPECT_NEAR(resumed[i] - before[i], launched[i] - resumed[i], tolerance)
             << name << ": " << before[i] << ", " << resumed[i] << " after the background, " << launched[i]
             << " after a quit";
     }
 }
+
+/// A game killed a moment after it came back from the background, before the commit that its next second brings:
+/// the save holds the return whole, so the next launch, at the moment of the kill, pays and refills nothing again.
+TEST_F(TimeAway, AGameKilledJustAfterComingBackPaysTheAbsenceOnce) {
+    // Each kill comes before the next commit, which follows the return's within a second.
+    for (const double killedAfter : {0.0, 0.25, 0.5, 0.8}) {
+        SCOPED_TRACE(testing::Message() << "killed " << killedAfter << " s after coming back");
+        // In the day: 600 s away are ten game hours.
+        SetClock(8, 0);
+        driver->Away(kAway);
+        const float paid = Director().GetOfflineProfit();
+        ASSERT_GT(paid, 0) << "welcome back";
+        Wait(killedAfter);
+        const float cash = Player().GetCash();
+        const std::vector<double> figures = Figures();
+        const std::string scene(Scenes::ActiveName());
+        Kill();
+        Launch(scene);
+
+        EXPECT_TRUE(Hand::FindShown("PanelBalanceOffline").empty()) << "welcome back again";
+        EXPECT_NEAR(Player().GetCash(), cash, paid / 2) << "paid " << paid << " once";
+        const std::vector<double> relaunched = Figures();
+        for (std::size_t i = 0; i < std::size(kTimers); ++i) {
+            EXPECT_NEAR(relaunched[i], figures[i], 1) << kTimers[i].name;
+        }
+        EXPECT_EQ(relaunched.back(), figures.back()) << "the warehouse's energy";
+    }
+}
+
+/// Where the seconds of a boot or a journey are played, and how far the device's clock is behind the latest moment
+/// that the game has seen.
+struct Outside {
+    const char* name;
+    bool isJourney;
+    double secondsBehind;
+};
+
+void PrintTo(const Outside& outside, std::ostream* out) {
+    *out << outside.name;
+}
+
+class TimeAwayOutsideAWorld : public TimeAway, public testing::WithParamInterface<Outside> {
+protected:
+    /// The seconds played outside a world before the player leaves; the boot's bar takes longer.
+    static constexpr double kLoadingSeconds = 3;
+    static constexpr double kSecondsToAWorld = 15;
+};
+
+TEST_P(TimeAwayOutsideAWorld, CountsEachSecondOnce) {
+    const Outside& outside = GetParam();
+    const std::vector<double> before = Figures();
+    double played = -Time::UnscaledNow();
+    const TimeSpan behind = TimeSpan::FromSeconds(outside.secondsBehind);
+    if (outside.isJourney) {
+        driver->SetClock(DateTime::Now() - behind);
+        Director().LoadScene(1);
+    } else {
+        Quit();
+        options.now = *options.now - behind;
+        Start();
+        played = 0;
+    }
+    Wait(kLoadingSeconds);
+    ASSERT_EQ(Scenes::ActiveName(), outside.isJourney ? "LoadScene" : "Boot");
+    // Away long enough for the device's clock to pass the latest moment seen by 600 s.
+    driver->Away(kAway + outside.secondsBehind);
+    ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "Level1"; }, kSecondsToAWorld));
+    Wait(1);
+    played += Time::UnscaledNow();
+
+    const std::vector<double> after = Figures();
+    for (std::size_t i = 0; i < std::size(kTimers); ++i) {
+        EXPECT_NEAR(kTimers[i].direction * (after[i] - before[i]), kAway + played, 1.5)
+            << kTimers[i].name << " over " << played << " s played and " << kAway << " s away";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, TimeAwayOutsideAWorld,
+                         testing::Values(Outside{"Boot", false, 0},
+                                         Outside{"BootWithTheDeviceAnHourBehind", false, kHour},
+                                         Outside{"Journey", true, 0},
+                                         Outside{"JourneyWithTheDeviceAnHourBehind", true, kHour}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// The day's clock of a veteran who launches again and again at the same moment of the device's clock, and of one
 /// who comes back after nearly ten minutes: it shows a time of day that can be, and never goes back.

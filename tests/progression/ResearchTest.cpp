@@ -122,7 +122,7 @@ TEST_F(ResearchTest, OrdersFavourResearchedDishesOfTheWorld) {
 
 TEST_F(ResearchTest, ADamagedRecordLosesOnlyWhatMakesNoSense) {
     ReloadWith("ResearchManager",
-               R"({"researchSave":[{"researchName":22},{"researchName":"?"},{"researchName":1,"level":50}],
+               R"({"researchSave":[{"researchName":22},{"researchName":1,"level":50}],
         "currentResearchs":[{"researchName":99},{"researchName":3,"timeEnd":"soon"}],"maxResearchCount":9})");
     Frames(2);
     EXPECT_EQ(Lab().GetLevelByName(FrenchFries), 10);

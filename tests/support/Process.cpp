@@ -22,6 +22,7 @@ double Seconds() {
 }
 
 std::string Beside(const std::string& name) {
+    if (name.find('/') != std::string::npos) return name;
     return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
 }
 
@@ -50,7 +51,9 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
-Process::Process(const std::string& name, const std::vector<std::string>& arguments, std::string_view input) {
+Process::Process(const std::string& name, const std::vector<std::string>& arguments, std::string_view input,
+                 double longestSeconds)
+    : longestSeconds(longestSeconds) {
     std::vector<std::string> command{Beside(name)};
     command.insert(command.end(), arguments.begin(), arguments.end());
     std::vector<std::string> variables = Environment();
@@ -87,8 +90,12 @@ Process::~Process() {
     if (logPipe >= 0) close(logPipe);
 }
 
+double Process::SecondsLeft() const {
+    return longestSeconds - (Seconds() - startedAt);
+}
+
 bool Process::ReadLog() {
-    const double left = kLongestSeconds - (Seconds() - startedAt);
+    const double left = SecondsLeft();
     pollfd wait{.fd = logPipe, .events = POLLIN, .revents = 0};
     if (left <= 0 || poll(&wait, 1, static_cast<int>(left * 1000) + 1) <= 0) return false;
     char chunk[4096];
@@ -112,18 +119,20 @@ void Process::Stop() const {
 int Process::Finish() {
     while (ReadLog()) {
     }
+    // A program can close its log long before it ends, or end long after: either way its time is all it has.
+    constexpr useconds_t kLookAgain = 10'000;
     int status = 0;
-    if (waitpid(process, &status, WNOHANG) == 0) {
-        // Its log ended, or it has run too long: still running is hanging.
-        if (Seconds() - startedAt >= kLongestSeconds) kill(process, SIGKILL);
-        waitpid(process, &status, 0);
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+    while (waitpid(process, &status, WNOHANG) == 0) {
+        if (SecondsLeft() <= 0) {
+            kill(process, SIGKILL);
+            waitpid(process, nullptr, 0);
             process = -1;
             return kHung;
         }
+        usleep(kLookAgain);
     }
     process = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : kHung;
+    return WIFSIGNALED(status) ? KilledBy(WTERMSIG(status)) : WEXITSTATUS(status);
 }
 
 }  // namespace velliora

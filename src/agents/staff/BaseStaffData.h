@@ -41,7 +41,7 @@ struct BaseStaffData {
         field("sprUIStaffBig", sprUIStaffBig);
         field("TotalStaff", TotalStaff, kStaffPlaces);
         field("salaryPerStaff", salaryPerStaff, kWages);
-        field("costPerStaff", costPerStaff, kAmount<int>);
+        field("costPerStaff", costPerStaff, kAuthoredAmount<int>);
         field("description", description);
         field("DesLocalizeID", DesLocalizeID);
     }

@@ -30,7 +30,7 @@
 // the range that the game's sums of it can hold, and one outside it is a mistake at the file and line where it is
 // written, never clamped:
 //
-//     field("costPerStaff", costPerStaff, kAmount<int>);
+//     field("costPerStaff", costPerStaff, kAuthoredAmount<int>);
 namespace velliora {
 
 class Node;
@@ -130,7 +130,7 @@ template <class T>
 requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, bool>)struct KindsOf<T> {
     static constexpr unsigned value = kNumberKind;
 };
-// A named enum may also be read from its name.
+// A named enum may also be read from its name, where people write it; `Codec<E>` keeps records to the number.
 template <class E>
 requires std::is_enum_v<E>
 struct KindsOf<E> {
@@ -320,11 +320,13 @@ DECLARE_CODEC(Color);
 
 int ReadEnum(const Data& data, const EnumTable& table);
 
-/// Written as a number; read from a number or, for a `NAMED_ENUM`, a name.
+/// Written as a number; read from a number or, for a `NAMED_ENUM` in an asset, a name. A stored record holds the
+/// number that the game wrote, so a name there is damage, never an entry to pass over.
 template <class E>
 requires std::is_enum_v<E>
 struct Codec<E> {
-    static void Read(const Data& data, E& value, Reading) {
+    static void Read(const Data& data, E& value, Reading reading) {
+        if (!reading.strict && !data.IsNumber()) throw MisshapenRecord(data.Where() + ": not the number kept there");
         if constexpr (NamedEnum<E>) {
             value = static_cast<E>(ReadEnum(data, TableOf(value)));
         } else {

@@ -20,9 +20,10 @@ struct Range {
 /// still fit one.
 inline constexpr int kMostAmount = 10'000'000;
 
-/// An amount that can be paid, earned or needed: never owed, and never more than the game's sums can hold.
+/// An amount that an asset says is paid, earned or needed: never owed, and never more than the game's sums can hold.
+/// The totals that records keep of such amounts are `kStoredAmounts`.
 template <class T>
-inline constexpr Range<T> kAmount{0, static_cast<T>(kMostAmount)};
+inline constexpr Range<T> kAuthoredAmount{0, static_cast<T>(kMostAmount)};
 
 /// Brings `value` into `range`; true if it had to move.
 template <class T, class Bound>

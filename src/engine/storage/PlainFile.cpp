@@ -42,6 +42,12 @@ void Check(const std::string& path) {
     if (const std::string_view kind = KindOf(status.st_mode); !kind.empty()) Refuse(path, kind);
 }
 
+void CheckIsOwn(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) Refuse(path, "a link");
+    Check(path);
+}
+
 Handle Open(const std::string& path, const char* mode) {
     Check(path);
     const int flags = FlagsFor(mode);
@@ -57,6 +63,16 @@ Handle Open(const std::string& path, const char* mode) {
     // A plain file, which from here on is read and written as any other.
     fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     Handle file(fdopen(descriptor, mode), std::fclose);
+    if (!file) close(descriptor);
+    return file;
+}
+
+Handle Create(const std::string& path) {
+    unlink(path.c_str());
+    // Exclusively: should anything take its place in the meantime, it is not written into.
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileRights);
+    if (descriptor < 0) return {nullptr, std::fclose};
+    Handle file(fdopen(descriptor, "w"), std::fclose);
     if (!file) close(descriptor);
     return file;
 }

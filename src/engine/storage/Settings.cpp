@@ -42,6 +42,11 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
     return value ? *value : std::string(fallback);
 }
 
+std::optional<Settings::Value> Settings::GetValue(std::string_view key) {
+    const auto entry = Get().values.find(key);
+    return entry == Get().values.end() ? std::nullopt : std::optional(entry->second);
+}
+
 void Settings::SetInt(std::string_view key, int value) {
     Get().Set(key, std::int64_t{value});
 }

@@ -95,9 +95,10 @@ void CheckHeader(const std::string& path) {
     if (read > 0 && header != kMagic) throw DatabaseError(SQLITE_NOTADB, "file is not a database");
 }
 
-/// The save and the two files that sqlite keeps beside it while it is open.
+/// The save and the two files that sqlite keeps beside it while it is open, which it uses only in their own place.
 void CheckAreFiles(const std::string& path) {
-    for (const char* suffix : {"", "-wal", "-shm"}) PlainFile::Check(path + suffix);
+    PlainFile::Check(path);
+    for (const char* suffix : {"-wal", "-shm"}) PlainFile::CheckIsOwn(path + suffix);
 }
 
 std::string MoveAside(const std::string& path) {

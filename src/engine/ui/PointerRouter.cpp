@@ -3,6 +3,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SettingUp.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
@@ -79,8 +80,23 @@ void PointerRouter::Update() {
         if (ScrollView* view = hit->GetInParents<ScrollView>()) view->Wheel(input.Wheel());
     }
     if (Input::PointerDown()) return Press(hit, !widget, widgets);
+    const bool isPressing = Input::PointerHeld() || Input::PointerUp();
+    if (isPressing && !MayTap()) Withhold();
     Move();
     if (Input::PointerUp()) Release(hit);
+}
+
+bool PointerRouter::MayTap() {
+    // Two fingers pinch, and a world still setting itself up lies behind the last picture of the one before.
+    return Input::Touches().size() < 2 && !SettingUp::IsUnderWay();
+}
+
+void PointerRouter::Withhold() {
+    if (tap.isWithheld) return;
+    tap.isWithheld = true;
+    tap.target = nullptr;
+    tap.hasActed = false;
+    clickable = nullptr;
 }
 
 void PointerRouter::Press(Node* hit, bool onScene, const std::vector<PlacedWidget>& widgets) {
@@ -101,6 +117,7 @@ void PointerRouter::Press(Node* hit, bool onScene, const std::vector<PlacedWidge
     tap.target = isThere ? target : nullptr;
     tap.hasActed = isThere;
     Send(pressed, &PressHandler::OnPointerDown, event);
+    if (!MayTap()) Withhold();
 }
 
 std::vector<PointerRouter::Reachable> PointerRouter::Around(const std::vector<PlacedWidget>& widgets, Vec2 press) {
@@ -132,8 +149,8 @@ bool PointerRouter::IsWhereItWas(const Tap& scene) {
 }
 
 Node* PointerRouter::SceneTarget(Node* hit) {
-    // A widget took this tap.
-    if (!tap.onScene) return nullptr;
+    // A widget took this tap, or none may.
+    if (!tap.onScene || tap.isWithheld) return nullptr;
     tap.target = hit && WasThereToTap(hit) ? hit : nullptr;
     tap.hasActed = tap.target != nullptr;
     if (tap.target) tap.place = tap.target->WorldPosition();
@@ -152,6 +169,9 @@ void PointerRouter::Move() {
 void PointerRouter::BeginDrag() {
     const Vec2 direction = event.position - event.pressPosition;
     event.dragged = FindTarget<DragHandler>(origin, [&](const DragHandler& h) { return h.WantsDrag(direction); });
+    // A press within a list is the list's once it strays, whichever way it goes: a swipe across a button there is
+    // never a tap on it.
+    if (!event.dragged) event.dragged = FindTarget<ScrollView>(origin);
     if (!event.dragged) return;
     origin = nullptr;
     clickable = nullptr;

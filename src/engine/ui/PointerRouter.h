@@ -17,6 +17,9 @@ struct PlacedWidget;
 /// place) is dropped where what lies under it now was not there to tap when the first pressed: what the first tap
 /// opened, put in a button's place or slid under the finger waits for a tap of its own, while a button tapped quickly
 /// stays pressable and its neighbours take their own taps.
+///
+/// A press is no tap once a second finger touches the screen, nor while the scene sets itself up. Within a list, a
+/// press that goes further than a tap may is the list's drag, whichever way it goes.
 class PointerRouter {
 public:
     void Update();
@@ -36,6 +39,8 @@ private:
         Ref<Node> target{};
         bool hasActed = false;
         bool onScene = false;  ///< No widget was under it.
+        /// A second finger, or a scene still setting itself up, took it from the taps: it acts on nothing.
+        bool isWithheld = false;
         /// When it ended, in unscaled seconds; none while it is held, or once it has turned into a drag.
         std::optional<double> endTime{};
         /// What a second tap could have reached as this one pressed: the widgets within a double tap's reach that
@@ -48,6 +53,11 @@ private:
     };
 
     void Press(Node* hit, bool onScene, const std::vector<PlacedWidget>& widgets);
+    /// Whether a press may be a tap in this frame.
+    static bool MayTap();
+    /// Takes the press under way from the taps: it clicks nothing and acts on nothing in the scene, while what it
+    /// presses or drags goes on until it lifts.
+    void Withhold();
     /// The widgets that take hits within a double tap's reach of a press, and what a tap on each acts on.
     static std::vector<Reachable> Around(const std::vector<PlacedWidget>& widgets, Vec2 press);
     /// Whether what the press under way reaches, a widget's target or a node of the scene, was there to tap where it

@@ -75,6 +75,7 @@ void PlayerData::LoadData() {
     NegotiationSave->LoadData();
     for (int world = kFirstWorld; world <= kLastWorld; ++world) RoomSaveOf(world).LoadData(world);
     researchManager->LoadData();
+    if (ResourceSave.isRankClaimsLost) ResourceSave.TakeRankClaimsOf(GetTotalStarEarned());
     wareHouseManager->LoadData();
     _RewardRoomManager->LoadData();
     if (ProfileManager::Config().eventDataConfig) {
@@ -97,6 +98,8 @@ void PlayerData::CountTimeAway() {
 }
 
 void PlayerData::Update() {
+    // Ahead of the timers, which count this frame.
+    timeManager->SeeFrame();
     adBoostManager->Update();
     marketingManager->Update();
     boxManager->Update();

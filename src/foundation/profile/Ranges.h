@@ -11,8 +11,8 @@ namespace velliora {
 
 /// Gems, tickets, chests, guests served: nothing counted can be owed, and adding stops at the largest.
 inline constexpr Range<int> kCounts{0, INT_MAX};
-/// Cash and tips, which grow as far as a float goes.
-inline constexpr Range<float> kAmounts{0, FLT_MAX};
+/// Cash and tips that a record keeps, which grow as far as a float goes; what an asset pays is `kAuthoredAmount`.
+inline constexpr Range<float> kStoredAmounts{0, FLT_MAX};
 /// Seconds left of something that runs, when its length is the catalogue's.
 inline constexpr Range<int> kSecondsLeft{0, INT_MAX};
 /// A world that an entry belongs to.

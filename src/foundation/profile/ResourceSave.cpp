@@ -39,6 +39,8 @@ void ResourceSave::LoadData() {
 
 void ResourceSave::TakeLeast() {
     *this = {};
+    isWatchedFreeGemAds = true;
+    isRankClaimsLost = true;
     isChangeResource = true;
 }
 
@@ -121,6 +123,12 @@ bool ResourceSave::IsBought(OfferID offerID) const {
 void ResourceSave::ClaimRewardRank() {
     isChangeResource = true;
     countRewardRank = SaturatingAdd(countRewardRank, 1);
+}
+
+void ResourceSave::TakeRankClaimsOf(int stars) {
+    if (stars <= countRewardRank) return;
+    isChangeResource = true;
+    countRewardRank = stars;
 }
 
 void ResourceSave::SetFlag(bool& flag, bool value) {

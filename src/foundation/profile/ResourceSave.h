@@ -20,13 +20,13 @@ struct ResourcePerWorld {
     float tbrt = 0;
 
     void Fields(auto& field) {
-        field("ch", ch, kAmounts);
-        field("tcf", tcf, kAmounts);
-        field("twr", twr, kAmounts);
-        field("tcr", tcr, kAmounts);
-        field("trn", trn, kAmounts);
-        field("tbr", tbr, kAmounts);
-        field("tbrt", tbrt, kAmounts);
+        field("ch", ch, kStoredAmounts);
+        field("tcf", tcf, kStoredAmounts);
+        field("twr", twr, kStoredAmounts);
+        field("tcr", tcr, kStoredAmounts);
+        field("trn", trn, kStoredAmounts);
+        field("tbr", tbr, kStoredAmounts);
+        field("tbrt", tbrt, kStoredAmounts);
     }
 };
 
@@ -39,7 +39,8 @@ public:
 
     void LoadData();
     /// A damaged record reads as nothing owned, in every world: the cash of a world starts at 0, where a world's
-    /// first table is seen to. The purchases come back from the store's receipts.
+    /// first table is seen to. The day's free gems count as taken, and so do the rank rewards of the stars already
+    /// earned, once the rooms are loaded (`isRankClaimsLost`). The purchases come back from the store's receipts.
     void TakeLeast();
     /// Writes the record if it has changed.
     void SaveData();
@@ -104,6 +105,8 @@ public:
     // Marked like any other change, so that every commit holds the rank claims and the day's free gems as they were
     // in its frame.
     void ClaimRewardRank();
+    /// A damaged record has lost which rank rewards were taken: those of the stars earned so far count as taken.
+    void TakeRankClaimsOf(int stars);
     void ResetFreeGemAds() { SetFlag(isWatchedFreeGemAds, false); }
     void WatchedFreeGemAds() { SetFlag(isWatchedFreeGemAds, true); }
     bool IsWatchedFreeGemAds() const { return isWatchedFreeGemAds; }
@@ -155,6 +158,8 @@ public:
     bool isBoughtV3Pack = false;
     int countRewardRank = 0;
     bool isWatchedFreeGemAds = false;
+    /// Not stored: a damaged record has lost the count of rank rewards taken, until a world has told its stars.
+    bool isRankClaimsLost = false;
 
 private:
     void Add(int& count, int amount);

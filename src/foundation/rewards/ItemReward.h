@@ -27,7 +27,7 @@ struct ItemReward {
     void Fields(auto& field) {
         field("type", type);
         field("spr", spr);
-        field("amount", amount, kAmount<int>);
+        field("amount", amount, kAuthoredAmount<int>);
         field("eventStaffID", eventStaffID);
         field("skinID", skinID);
         OnEnable();

@@ -20,8 +20,9 @@ std::string PathIn(const std::string& folder, std::string_view name) {
     return folder.empty() ? "" : (fs::path(folder) / name).string();
 }
 
-bool WriteToDisk(const std::string& path, const std::string& text) {
-    const PlainFile::Handle file = PlainFile::Open(path, "w");
+/// A new file, made afresh whatever stood at its name.
+bool WriteNewFile(const std::string& path, const std::string& text) {
+    const PlainFile::Handle file = PlainFile::Create(path);
     return file && std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
@@ -74,7 +75,7 @@ bool StateFile::Write(const Data& data) {
     }
     const std::string draft = DraftOf(path);
     try {
-        if (WriteToDisk(draft, text) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+        if (WriteNewFile(draft, text) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
         Complain("it cannot be written");
     } catch (const std::runtime_error& error) {
         Complain(error.what());

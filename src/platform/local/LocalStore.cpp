@@ -15,7 +15,7 @@ namespace {
 struct Listing {
     void Fields(auto& field) {
         field.Required("title", title);
-        field.Required("price", price, kAmount<double>);
+        field.Required("price", price, kAuthoredAmount<double>);
     }
 
     std::string title;

@@ -26,6 +26,8 @@ public:
     float remainBoostSeconds_Reputation = 0;
 
     void LoadData();
+    /// A damaged record runs no boost, and its free first boost counts as taken.
+    void TakeLeast() { IsPassTutorial = true; }
     /// The boosts run while the game is closed or in the background.
     void CountTimeAway();
     void SaveData();

@@ -19,6 +19,9 @@ public:
     std::string timeOnlineLast;
 
     void LoadData();
+    /// A damaged record runs no campaign, and its free first campaign counts as taken. VIP marketing comes back
+    /// from the store's receipt of the pack that holds it.
+    void TakeLeast() { IsPassTutorial = true; }
     /// The campaign runs while the game is closed or in the background.
     void CountTimeAway();
     void SaveData();

@@ -47,7 +47,7 @@ struct CardInfo {
         field("DesLocalizeID", DesLocalizeID);
         field("sprOn", sprOn);
         field("sprOff", sprOff);
-        field("cardAmountLevel", cardAmountLevel, kAmount<int>);
+        field("cardAmountLevel", cardAmountLevel, kAuthoredAmount<int>);
         field("cardType", cardType);
     }
 };

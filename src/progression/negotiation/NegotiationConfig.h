@@ -32,9 +32,9 @@ struct NegotiationID {
         field("jobType", jobType);
         field("job", job);
         field("JobLocalizeID", JobLocalizeID);
-        field("cost", cost, kAmount<int>);
-        field("earn", earn, kAmount<int>);
-        field("time", time, kAmount<int>);
+        field("cost", cost, kAuthoredAmount<int>);
+        field("earn", earn, kAuthoredAmount<int>);
+        field("time", time, kAuthoredAmount<int>);
         field("avatar", avatar);
         field("icon", icon);
         field("mesh", mesh);

@@ -27,6 +27,10 @@ bool SkinDataSave::IsSkillUsing() const {
 void SkinManager::LoadData() {
     Log::Info("SkinManager LoadData");
     LoadRecord(kKey, *this);
+    // The sets bought come back with the flags that record them, whatever became of this record.
+    const ResourceSave& resources = ProfileManager::PlayerData().ResourceSave;
+    if (resources.activePremiumSuit) RestoreSuits(SkinType::PremiumSuit);
+    if (resources.activeGoldenSuit) RestoreSuits(SkinType::GoldenSuit);
 }
 
 void SkinManager::SaveData() {
@@ -124,10 +128,14 @@ void SkinManager::OnGoldenSuitPurchased() {
 }
 
 void SkinManager::GrantSuits(SkinType type) {
-    for (const SkinItem& skin : GetSkinList()) {
-        if (skin.skinType == type) AddSkin(skin.id);
-    }
+    RestoreSuits(type);
     ProfileManager::PlayerData().SaveData();
+}
+
+void SkinManager::RestoreSuits(SkinType type) {
+    for (const SkinItem& skin : GetSkinList()) {
+        if (skin.skinType == type && !IsContainSkin(skin.id)) AddSkin(skin.id);
+    }
 }
 
 void SkinManager::WatchedAdsToGetSkin(int skinID) {

@@ -72,6 +72,8 @@ public:
     // Each grants its set unless the purchase is already recorded, so record it afterwards.
     void OnPremiumSuitPurchased();
     void OnGoldenSuitPurchased();
+    /// Gives each outfit of a bought set that is not owned; one that is stays as it is, worn or not.
+    void RestoreSuits(SkinType type);
 
     void WatchedAdsToGetSkin(int skinID);
     bool IsContainSkinVideo(int id) const;

@@ -36,7 +36,7 @@ void Codec<QuestData>::Read(const Data& data, QuestData& quests, Reading) {
         quest.type = row[1].As<QuestType>();
         quest.level = row[2].AsInt();
         quest.reward.type = row[3].As<ItemType>();
-        quest.reward.amount = ReadWithin<int>(row[4], kAmount<int>);
+        quest.reward.amount = ReadWithin<int>(row[4], kAuthoredAmount<int>);
         quest.roomTarget = RoomTargetOf(quest.type);
         quest.DesLocalizeID = kFirstDescriptionText + static_cast<int>(quest.type);
     }

@@ -66,6 +66,11 @@ void ResearchManager::LoadData() {
     UnlockDefaultResearch();
 }
 
+void ResearchManager::TakeLeast() {
+    Free_Customer_NonAds = 0;
+    Free_Customer_Ads_Watched = kPaidClaimsPerDay;
+}
+
 void ResearchManager::SaveData() {
     SaveRecord(kKey, *this);
 }

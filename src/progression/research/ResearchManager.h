@@ -65,6 +65,8 @@ public:
     bool IBRP2 = false;
 
     void LoadData();
+    /// A damaged record knows no recipe and no value, and the day's free claims count as taken.
+    void TakeLeast();
     void SaveData();
     void Update();
 

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "engine/storage/Settings.h"
+#include "foundation/profile/StoredRecord.h"
 #include "progression/rewards/DailyRewardsManager.h"
 
 namespace velliora {
 namespace {
+
+constexpr int kCollected = 1;
 
 std::string KeyOf(int day) {
     return DailyRewardsManager::strCollectedDay + std::to_string(day);
@@ -15,7 +18,8 @@ std::string KeyOf(int day) {
 }  // namespace
 
 void DailyRewards::Load() {
-    collected = Settings::GetInt(KeyOf(day)) == 1;
+    // A flag that cannot be read is taken as collected: damage never pays a day twice.
+    collected = LoadSetting(KeyOf(day), 0, {0, kCollected}, kCollected) == kCollected;
 }
 
 void DailyRewards::Reset() {
@@ -25,7 +29,7 @@ void DailyRewards::Reset() {
 
 void DailyRewards::OnCollect() {
     collected = true;
-    Settings::SetInt(KeyOf(day), 1);
+    Settings::SetInt(KeyOf(day), kCollected);
 }
 
 void DailyRewardsData::Load() {

@@ -1,11 +1,13 @@
 #include "progression/rewards/DailyRewardsManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
+#include "foundation/profile/StoredRecord.h"
 #include "progression/RealTime.h"
 #include "progression/chests/BoxManager.h"
 #include "progression/rewards/DailyRewardsData.h"
@@ -38,18 +40,19 @@ void DailyRewardsManager::LoadData() {
     if (!Settings::HasKey(keyDay)) return StartCycle();
     Days().Load();
     dayPrefs = GetDayPrefs();
-    // Stored as read, so that a day past today waits for tomorrow only.
+    // Stored as read: a day past today waits for tomorrow only, and a damaged day is not a first run next time.
     dayBegan = GetDayBeganPrefs();
+    Settings::SetInt(keyDay, dayPrefs);
     Settings::SetInt(keyDayOfYear, dayBegan);
 }
 
 int DailyRewardsManager::GetDayPrefs() const {
-    return std::clamp(Settings::GetInt(keyDay, 1), 1, kDaysInCycle);
+    return LoadSetting(keyDay, 1, {1, kDaysInCycle}, 1);
 }
 
 int DailyRewardsManager::GetDayBeganPrefs() const {
     // A day that cannot be read is today's: damage brings no new day.
-    return ReadDay(Settings::GetInt(keyDayOfYear, Today())).value_or(Today());
+    return ReadDay(LoadSetting(keyDayOfYear, Today(), {INT_MIN, INT_MAX}, Today())).value_or(Today());
 }
 
 bool DailyRewardsManager::IsCollectedDay() const {

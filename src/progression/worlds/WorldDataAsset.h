@@ -29,7 +29,7 @@ struct WorldBaseData {
         field("restaurantDescription", restaurantDescription);
         field("restaurantIcon", restaurantIcon);
         field("selectedWorld", selectedWorld);
-        field("starNeededToUnlock", starNeededToUnlock, kAmount<int>);
+        field("starNeededToUnlock", starNeededToUnlock, kAuthoredAmount<int>);
     }
 };
 

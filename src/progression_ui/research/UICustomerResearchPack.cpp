@@ -84,7 +84,9 @@ void UICustomerResearchPack::ClaimDaily() {
         ++Manager().Free_Customer_Ads_Watched;
         Manager().AddResearchValue(amount);
     };
-    if (AdPayment::ByTicketOrAd(WatchVideoRewardType::Research_FreeCustomer, {grant}) == AdPayment::Means::Ad) {
+    const AdPayment::Means means =
+        AdPayment::ByTicketOrAd(WatchVideoRewardType::Research_FreeCustomer, {grant, this, [this] { LoadInfo(); }});
+    if (means == AdPayment::Means::Ad) {
         TovelAnalyticsManager::instance->TrackEventResearch(ResearchAction::WatchAds_Repulation);
     }
 }

@@ -10,6 +10,7 @@
 #include "services/analytics/TovelAnalyticsManager.h"
 #include "shop/ShopData.h"
 #include "world/director/GameManager.h"
+#include "world/director/RewardDispatcher.h"
 
 namespace velliora {
 namespace {
@@ -88,20 +89,14 @@ void Products::GrantOwnership(std::string_view productID) {
 void Products::RestoreOneTimePack(std::string_view productID) {
     PlayerData& player = ProfileManager::PlayerData();
     const OfferData* offer = ProfileManager::Config().shopConfig->GetOfferDataByProductID(productID);
-    if (!offer || player.IsBoughtIAPPackage(offer->offerID)) return;
+    if (!offer) return;
+    // Each record that holds a part of the pack is seen to, whatever the others still hold.
+    bool isRestored = !player.IsBoughtIAPPackage(offer->offerID);
+    if (isRestored) player.OnSaveBoughtIAPPackage(offer->offerID);
+    for (const ItemReward& reward : offer->itemRewards) isRestored |= RewardDispatcher::RestoreKept(reward);
+    if (!isRestored) return;
     Log::Info("{} is restored from its receipt", productID);
-    player.OnSaveBoughtIAPPackage(offer->offerID);
-    ResourceSave& resources = player.ResourceSave;
-    for (const ItemReward& reward : offer->itemRewards) {
-        if (reward.type == ItemType::PremiumSuit && !resources.activePremiumSuit) {
-            player.skinManager->OnPremiumSuitPurchased();
-            resources.activePremiumSuit = true;
-        }
-        if (reward.type == ItemType::GodenSuit && !resources.activeGoldenSuit) {
-            player.skinManager->OnGoldenSuitPurchased();
-            resources.activeGoldenSuit = true;
-        }
-    }
+    if (GameManager::instance) GameManager::instance->UpdateFinanceRate();
     player.SaveData();
 }
 

@@ -59,7 +59,8 @@ struct Products {
     static void Grant(std::string_view productID, GameManager& game);
     /// Gives what a non-consumable holds for good. It needs no world, and doing it again changes nothing.
     static void GrantOwnership(std::string_view productID);
-    /// Marks a pack that is sold once as bought, and gives back the suits that it holds, but none of its counted goods.
+    /// Marks a pack that is sold once as bought, and gives back to every record what it holds for good and lost
+    /// (outfits, cards, remove-ads, VIP marketing), but none of its counted goods. Doing it again changes nothing.
     static void RestoreOneTimePack(std::string_view productID);
 };
 

@@ -21,7 +21,7 @@ void WareHouseWatchVideoPanel::Bind(FieldReader& field) {
     field("btnClose", btnClose);
     field("txtGemPrice", txtGemPrice);
     field("txtAmount", txtAmount);
-    field("GemPrice", GemPrice, kAmount<int>);
+    field("GemPrice", GemPrice, kAuthoredAmount<int>);
 }
 
 void WareHouseWatchVideoPanel::OnCreate() {

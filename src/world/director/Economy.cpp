@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "agents/staff/BaseStaffSetting.h"
 #include "engine/core/Format.h"
@@ -155,6 +156,9 @@ void Economy::UpdateStarProcess() {
     for (const IRoomController* room : rooms.GetOpenRooms())
         points = SaturatingAdd(points, room->GetTotalUpgradePoint());
     Player().SaveUpgradeProcess(points);
+    // Only the world's own rooms and recipes tell all its stars.
+    ResourceSave& resources = Player().ResourceSave;
+    if (std::exchange(resources.isRankClaimsLost, false)) resources.TakeRankClaimsOf(Player().GetTotalStarEarned());
     UpdateStarUpgrade();
 }
 

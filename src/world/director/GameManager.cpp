@@ -122,6 +122,13 @@ void GameManager::OnPause(bool paused) {
         lastPauseTime = DateTime::Now();
         return;
     }
+    TakeTimeAway();
+    // The restaurant runs from this moment, as it would from its next frame: a save made before that frame holds the
+    // absence as over, and its pay with it. A scene that starts afresh pays the absence in its own first frame.
+    if (!IsPauseGame && !IsStoryRunning()) timeManager->RunNow();
+}
+
+void GameManager::TakeTimeAway() {
     if ((DateTime::Now() - lastPauseTime).TotalMinutes() < kMinutesAwayToCatchUp) return;
     if (IsStoryRunning() || (Tutorials::instance && Tutorials::instance->IsActiveOnScene())) return;
 

@@ -83,6 +83,8 @@ public:
 
 private:
     void AfterBuilding(RoomID built);
+    /// Back from the background: catches the day up and pays the absence, or reloads the restaurant at night.
+    void TakeTimeAway();
 
     DateTime lastPauseTime = DateTime::Now();
     float deltaTimeSleep = 0;

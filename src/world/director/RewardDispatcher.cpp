@@ -1,5 +1,7 @@
 #include "world/director/RewardDispatcher.h"
 
+#include <utility>
+
 #include "foundation/profile/PlayerData.h"
 #include "foundation/profile/ProfileManager.h"
 #include "foundation/rewards/ItemReward.h"
@@ -35,12 +37,25 @@ constexpr CardReward kCardRewards[] = {
 
 constexpr int kMaterialLevel = 5;
 
-void GrantCard(const ItemReward& reward) {
+/// True if it gave a card that was not owned.
+bool GrantCard(const ItemReward& reward) {
+    CardManager& cards = *ProfileManager::PlayerData().cardManager;
+    bool isGiven = false;
     for (const CardReward& row : kCardRewards) {
         if (row.type != reward.type || row.amount != reward.amount) continue;
         const CardIAP* card = ProfileManager::Config().shopConfig->GetCardByOfferID(row.card);
-        if (card) ProfileManager::PlayerData().cardManager->AddCardIAPOneTime(card->id);
+        if (!card || cards.IsOwnedCardIAP(card->id)) continue;
+        cards.AddCardIAPOneTime(card->id);
+        isGiven = true;
     }
+    return isGiven;
+}
+
+bool RestoreSuits(SkinType type, bool& isBought) {
+    const bool wasBought = std::exchange(isBought, true);
+    ProfileManager::PlayerData().skinManager->RestoreSuits(type);
+    ProfileManager::PlayerData().ResourceSave.IsMarkChangeData();
+    return !wasBought;
 }
 
 void GrantMaterials(WareHouseMaterialType type, int count) {
@@ -71,7 +86,7 @@ void RewardDispatcher::OnCollectReward(const ItemReward& reward, bool isFromIAP)
             player.skinManager->OnGoldenSuitPurchased();
             resources.activeGoldenSuit = true;
             return resources.IsMarkChangeData();
-        case OfflineTime: return GrantCard(reward);
+        case OfflineTime: GrantCard(reward); return;
         case IncreaseProfit: GrantCard(reward); return UpdateFinanceRate();
         case RemoveAds: return resources.SetRemoveAds(true);
         case NormalChest: return resources.AddNormalChest(amount);
@@ -102,6 +117,27 @@ void RewardDispatcher::OnCollectRewardIAPPackage(const OfferData& currentIAPPack
     player.OnSaveBoughtIAPPackage(currentIAPPackage.offerID);
     for (const ItemReward& reward : currentIAPPackage.itemRewards) OnCollectReward(reward, true);
     player.SaveData();
+}
+
+bool RewardDispatcher::RestoreKept(const ItemReward& reward) {
+    PlayerData& player = ProfileManager::PlayerData();
+    ResourceSave& resources = player.ResourceSave;
+    using enum ItemType;
+    switch (reward.type) {
+        case PremiumSuit: return RestoreSuits(SkinType::PremiumSuit, resources.activePremiumSuit);
+        case GodenSuit: return RestoreSuits(SkinType::GoldenSuit, resources.activeGoldenSuit);
+        case OfflineTime:
+        case IncreaseProfit: return GrantCard(reward);
+        case RemoveAds:
+            if (resources.activeRemoveAds) return false;
+            resources.SetRemoveAds(true);
+            return true;
+        case VIPMarketing:
+            if (player.marketingManager->IsVIPActive) return false;
+            player.marketingManager->ActivateVIP();
+            return true;
+        default: return false;
+    }
 }
 
 void RewardDispatcher::UpdateFinanceRate() {

@@ -16,6 +16,9 @@ public:
     /// Grants a bought offer and saves the profile.
     void OnCollectRewardIAPPackage(const OfferData& currentIAPPackage);
     void UpdateFinanceRate();
+    /// Gives back what a bought reward holds for good (outfits, cards, remove-ads, VIP marketing) where the records
+    /// have lost it; what is still there, and anything counted, such as gems, is not given again. True if it gave.
+    static bool RestoreKept(const ItemReward& reward);
 
 private:
     CardRates& rates;

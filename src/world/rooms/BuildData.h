@@ -26,9 +26,9 @@ struct BuildDataSetting {
         field("DesLocalizeID", DesLocalizeID);
         field("buildDes", buildDes);
         field("sprBuild", sprBuild);
-        field("energyRequire", energyRequire, kAmount<int>);
-        field("cashRequire", cashRequire, kAmount<int>);
-        field("starRequire", starRequire, kAmount<int>);
+        field("energyRequire", energyRequire, kAuthoredAmount<int>);
+        field("cashRequire", cashRequire, kAuthoredAmount<int>);
+        field("starRequire", starRequire, kAuthoredAmount<int>);
     }
 };
 

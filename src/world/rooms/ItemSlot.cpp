@@ -10,7 +10,7 @@ REGISTER_BEHAVIOUR(ItemSlot);
 void ItemSlot::Bind(FieldReader& field) {
     field.Required("type", type);
     field("IsInitItem", IsInitItem);
-    field("PowerRate", PowerRate, kAmount<float>);
+    field("PowerRate", PowerRate, kAuthoredAmount<float>);
     field("anchor", anchor);
     field.Optional("wrapped", wrapped);
 }

@@ -66,7 +66,7 @@ void RoomController<T>::Bind(FieldReader& field) {
     field.Required("roomID", roomSetting->roomID);
     field("GroupID", roomSetting->GroupID, kRoomGroups);
     field.Required("roomDataAsset", roomDataAsset);
-    field("RoomPowerRate", RoomPowerRate, kAmount<float>);
+    field("RoomPowerRate", RoomPowerRate, kAuthoredAmount<float>);
     field("IsLoadStaffFromSave", IsLoadStaffFromSave);
     field.Optional("_ObjModelRoom", _ObjModelRoom);
     field.Optional("_ObjBuildRoom", _ObjBuildRoom);

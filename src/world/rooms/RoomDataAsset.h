@@ -27,11 +27,11 @@ struct BaseModelData {
         field("name", name);
         field("type", type);
         field("models3D", models3D);
-        field("reduceTimes", reduceTimes, kAmount<float>);
-        field("upgradePrices", upgradePrices, kAmount<int>);
-        field("moneyEarns", moneyEarns, kAmount<float>);
-        field("energyRequires", energyRequires, kAmount<int>);
-        field("energyEarns", energyEarns, kAmount<int>);
+        field("reduceTimes", reduceTimes, kAuthoredAmount<float>);
+        field("upgradePrices", upgradePrices, kAuthoredAmount<int>);
+        field("moneyEarns", moneyEarns, kAuthoredAmount<float>);
+        field("energyRequires", energyRequires, kAuthoredAmount<int>);
+        field("energyEarns", energyEarns, kAuthoredAmount<int>);
         field("sprUI", sprUI);
     }
 };
@@ -56,8 +56,8 @@ struct RoomDataAsset {
     int GetEnergyEarn(T type, int level) const { return At(Entry(type).energyEarns, level); }
 
     void Fields(auto& field) {
-        field("timeService", timeService, kAmount<float>);
-        field("profitBase", profitBase, kAmount<float>);
+        field("timeService", timeService, kAuthoredAmount<float>);
+        field("profitBase", profitBase, kAuthoredAmount<float>);
         field("datas", datas);
     }
 

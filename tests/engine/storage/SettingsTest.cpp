@@ -127,6 +127,24 @@ TEST(Settings, RefusesAFolderOrASaveThatItCannotUse) {
             ThrowsMessage<std::exception>(HasSubstr("save.db: it is " + std::string(each.what) + ", not a file")));
     }
 
+    // sqlite takes the two files that it keeps beside the save only in their own place, so a link there is named, and
+    // what it leads to is left alone.
+    for (const char* file : {"save.db-wal", "save.db-shm"}) {
+        SCOPED_TRACE(file);
+        const TempFolder saved;
+        const TempFolder elsewhere;
+        {
+            const Settings settings(saved.Path());
+            Settings::SetInt("gems", 1);
+            ASSERT_TRUE(Settings::CommitNow());
+        }
+        elsewhere.Write("file", "kept");
+        fs::create_symlink(elsewhere.File("file"), saved.File(file));
+        EXPECT_THAT([&] { Settings{saved.Path()}; },
+                    ThrowsMessage<std::exception>(HasSubstr(saved.File(file) + ": it is a link, not a file")));
+        EXPECT_EQ(elsewhere.Read("file"), "kept");
+    }
+
     Settings::Values values;
     const SettingsFile otherCopy(folder.Path(), values);
     EXPECT_THAT([&] { Settings{folder.Path()}; }, ThrowsMessage<std::exception>(HasSubstr("Another copy")));
