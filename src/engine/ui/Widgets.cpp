@@ -92,9 +92,11 @@ const PlacedWidget* Widgets::HitAt(const std::vector<PlacedWidget>& widgets, Vec
 bool Widgets::IsHiddenAt(const std::vector<PlacedWidget>& widgets, std::size_t index, Vec2 pixel, const Node* besides) {
     const Node& node = *widgets[index].rect->node;
     for (std::size_t front = index + 1; front < widgets.size(); ++front) {
+        // What lies elsewhere is passed over before the family is looked up.
+        if (!widgets[front].Covers(pixel) || !Hides(widgets[front])) continue;
         const Node& other = *widgets[front].rect->node;
         if ((besides && other.IsWithin(besides)) || other.IsWithin(&node) || node.IsWithin(&other)) continue;
-        if (Hides(widgets[front]) && widgets[front].Covers(pixel)) return true;
+        return true;
     }
     return false;
 }

@@ -5,11 +5,14 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Playback.h"
+#include "engine/gfx/Bitmap.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scripting.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "ui/world/UIMoneyEff.h"
 
@@ -39,6 +42,10 @@ constexpr float kTipReach = 0.7f;
 constexpr float kFingerReach = 44;
 /// Moments of each of the spotlight's clips at which the hand's place is measured, to know where it goes as it taps.
 constexpr int kTapMoments = 36;
+/// Pixels across the hand's picture, as it is painted to learn where it shows: each is 5.6 canvas units of it.
+constexpr int kInkCells = 32;
+/// Pixels of the painted hand at least this opaque show it.
+constexpr std::uint8_t kInkAlpha = 16;
 /// Points across a label's words, of which more than half must be hidden for the label to be taken as not read.
 constexpr float kWordPoints[] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
 /// Pixels by which a label may stir, as a badge that pulses does, and still be where the hand's pose was chosen for it.
@@ -205,7 +212,9 @@ std::vector<UIFocusBlocker::Label> UIFocusBlocker::LabelsNear(Vec2 hole, Vec2 re
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         const PlacedWidget& widget = widgets[i];
         // An amount that rises over a payer is gone in a moment, and the hand does not jump aside for it.
+        // Of the labels far from the hole, which are most, the words are not measured.
         const Node* shown = widget.rect->node;
+        if (!shown->Get<Text>() || !widget.Visible().Overlaps(reachable)) continue;
         if (shown->IsWithin(node) || shown->GetInParents<UIMoneyEff>() || !widget.IsLabel()) continue;
         const Area words = widget.Inked();
         if (!words.Overlaps(reachable)) continue;
@@ -223,18 +232,25 @@ std::vector<UIFocusBlocker::Label> UIFocusBlocker::LabelsNear(Vec2 hole, Vec2 re
 
 std::optional<float> UIFocusBlocker::Hidden(const std::vector<Label>& labels, Kept kept) const {
     const Affine toScreen = WidgetSurface::Of(*hand->node).toScreen * inkToHand;
-    const Area drawn = toScreen.Around(*tapSweep);
-    if (!Area{Vec2(0), Input::ScreenSize()}.Holds(drawn)) return std::nullopt;
+    const Area screen{Vec2(0), Input::ScreenSize()};
+    const auto isOnScreen = [&](const Area& part) { return screen.Holds(toScreen.Around(part)); };
+    if (!isOnScreen(*tapSweep) && !std::ranges::all_of(tapInk, isOnScreen)) return std::nullopt;
     const Affine inScreen = toScreen.Inverse();
     float hidden = 0;
     for (const Label& label : labels) {
         if (!toScreen.Overlaps(*tapSweep, label.words)) continue;
+        const Area words = inScreen.Around(label.words);
+        float share = 0;
+        for (const Area& part : tapInk) {
+            if (!toScreen.Overlaps(part, label.words)) continue;
+            const Vec2 within = words.Within(part).Size() / words.Size();
+            share += std::max(within.x, 0.0f) * std::max(within.y, 0.0f);
+        }
+        if (share <= 0) continue;
         const bool isKept =
             kept == Kept::EveryLabel || label.isTargets || (kept == Kept::TargetAndSigns && label.isSign);
         if (isKept) return std::nullopt;
-        const Area words = inScreen.Around(label.words);
-        const Vec2 part = words.Within(*tapSweep).Size() / words.Size();
-        hidden += part.x * part.y;
+        hidden += share;
     }
     return hidden;
 }
@@ -252,23 +268,93 @@ void UIFocusBlocker::MeasureTap() {
         finger.SetRotation(fingerRotation * FromEuler(pose.turn));
         finger.SetScale(fingerScale * pose.scale);
     };
+    const auto fingerInHand = [&] {
+        return WidgetSurface::Of(*hand->node).toScreen.Inverse() * WidgetSurface::Of(finger).toScreen;
+    };
     moveFinger({});
     inkToHand = inkInHand();
     const Affine handToInk = inkToHand.Inverse();
-    const Area ink = handInk->Bounds();
-    Area sweep = ink;
+    const std::vector<Area> cells = InkCells(*finger.Get<Rect>());
+    // The cells that the picture passes over as it taps, in the picture's space at rest, on a grid of cells of its
+    // size.
+    const Vec2 cell = finger.Get<Rect>()->Bounds().Size() / static_cast<float>(kInkCells);
+    std::vector<Area> swept;
+    Area sweep;
     for (const Clip& clip : node->Get<Animator>()->GetPlayback().GetController().clips) {
         for (int moment = 0; moment < kTapMoments; ++moment) {
             moveFinger(clip.Sample(finger.name, clip.length * static_cast<float>(moment) / kTapMoments, {}));
-            sweep = sweep.Joined((handToInk * inkInHand()).Around(ink));
+            const Affine fingerToInk = handToInk * fingerInHand();
+            for (const Area& inked : cells) {
+                swept.push_back(fingerToInk.Around(inked));
+                sweep = sweep.Joined(swept.back());
+            }
         }
     }
     finger.SetPosition(position);
     finger.SetRotation(rotation);
     finger.SetScale(scale);
     tapSweep = sweep;
+    tapInk = Rows(swept, sweep, cell);
     for (const Vec2 corner : {sweep.At({0, 0}), sweep.At({0, 1}), sweep.At({1, 0}), sweep.At({1, 1})})
         tapRadius = std::max(tapRadius, glm::length(inkToHand(corner)));
+}
+
+std::vector<Area> UIFocusBlocker::InkCells(const Rect& finger) {
+    // The picture fills its square, top row first.
+    const Bitmap picture = Sprites::Paint(finger.node->Get<Image>()->Sprite(), kInkCells,
+                                          kInkCells / finger.Bounds().Size().x, {}, {}, {});
+    const Area bounds = finger.Bounds();
+    const Vec2 cell = bounds.Size() / static_cast<float>(kInkCells);
+    std::vector<Area> cells;
+    for (int y = 0; y < kInkCells; ++y) {
+        for (int x = 0; x < kInkCells; ++x) {
+            if (picture.At(x, y).a < kInkAlpha) continue;
+            const Vec2 corner = bounds.min + Vec2(static_cast<float>(x), static_cast<float>(kInkCells - 1 - y)) * cell;
+            cells.push_back(Area{corner, corner + cell}.Grown(cell.x / 2));
+        }
+    }
+    return cells;
+}
+
+std::vector<Area> UIFocusBlocker::Rows(const std::vector<Area>& parts, const Area& bounds, Vec2 cell) {
+    const glm::ivec2 count = glm::max(glm::ivec2(glm::ceil(bounds.Size() / cell)), 1);
+    std::vector<bool> marked(static_cast<std::size_t>(count.x) * count.y);
+    for (const Area& part : parts) {
+        const glm::ivec2 from =
+            glm::clamp(glm::ivec2(glm::floor((part.min - bounds.min) / cell)), glm::ivec2(0), count - 1);
+        const glm::ivec2 to =
+            glm::clamp(glm::ivec2(glm::ceil((part.max - bounds.min) / cell)) - 1, glm::ivec2(0), count - 1);
+        for (int y = from.y; y <= to.y; ++y) {
+            for (int x = from.x; x <= to.x; ++x) marked[static_cast<std::size_t>(y) * count.x + x] = true;
+        }
+    }
+    // Each row's runs of marked cells, a run joined to the one below it where the two are alike.
+    std::vector<Area> rows;
+    std::vector<Area> below;
+    for (int y = 0; y < count.y; ++y) {
+        std::vector<Area> runs;
+        for (int x = 0; x < count.x; ++x) {
+            if (!marked[static_cast<std::size_t>(y) * count.x + x]) continue;
+            const int start = x;
+            while (x + 1 < count.x && marked[static_cast<std::size_t>(y) * count.x + x + 1]) ++x;
+            const Vec2 min = bounds.min + Vec2(static_cast<float>(start), static_cast<float>(y)) * cell;
+            runs.push_back({min, glm::min(min + Vec2(static_cast<float>(x + 1 - start), 1) * cell, bounds.max)});
+        }
+        for (Area& run : runs) {
+            const auto under = std::ranges::find_if(
+                below, [&](const Area& other) { return other.min.x == run.min.x && other.max.x == run.max.x; });
+            if (under != below.end()) {
+                run.min.y = under->min.y;
+                *under = Area{};
+            }
+        }
+        for (const Area& finished : below) {
+            if (!finished.IsEmpty()) rows.push_back(finished);
+        }
+        below = std::move(runs);
+    }
+    for (const Area& finished : below) rows.push_back(finished);
+    return rows;
 }
 
 bool UIFocusBlocker::Label::operator==(const Label& other) const {

@@ -87,6 +87,10 @@ private:
     std::optional<float> Hidden(const std::vector<Label>& labels, Kept kept) const;
     /// Where the hand's picture goes as it taps, whatever the moment of the tap now.
     void MeasureTap();
+    /// Where the finger's picture shows, in small boxes in its own space.
+    static std::vector<Area> InkCells(const Rect& finger);
+    /// The boxes of a grid of cells of `cell` over `bounds` that `parts` reach into, as runs along its rows.
+    static std::vector<Area> Rows(const std::vector<Area>& parts, const Area& bounds, Vec2 cell);
 
     Frame dimmers, fence;
     Ref<Rect> hand, handInk, lightMask;
@@ -98,8 +102,10 @@ private:
     Vec3 fingerPosition{0}, fingerScale{1};
     Quat fingerRotation{1, 0, 0, 0};
     /// All that the hand's picture covers over its tap, in the picture's own space at rest, which `inkToHand` takes to
-    /// the hand's; and how far that reaches from the fingertip, in canvas units.
+    /// the hand's: the box around it and the boxes that it is made of; and how far that reaches from the fingertip, in
+    /// canvas units.
     std::optional<Area> tapSweep;
+    std::vector<Area> tapInk;
     Affine inkToHand;
     float tapRadius = 0;
     std::optional<HandPose> handPose;  ///< For as long as the hole stays on its target.
