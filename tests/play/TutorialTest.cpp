@@ -114,7 +114,6 @@ class TutorialWindowTest : public TutorialTest, public testing::WithParamInterfa
 std::string Misplaced(UIFocusBlocker& blocker) {
     Node& hand = *blocker.node->Find("hand");
     const Vec2 tip = WidgetSurface::Of(*hand.Find("finger")).toScreen(Vec2(0));
-    const WidgetSurface palm = WidgetSurface::Of(*hand.Find("ink"));
     const Area ring = blocker.node->Find("lightMask")->Get<Rect>()->ScreenBounds();
     const Node* target = blocker.Target() ? blocker.Target()->node : nullptr;
     if (!ring.Contains(tip)) return "the hand points outside its ring";
@@ -129,7 +128,7 @@ std::string Misplaced(UIFocusBlocker& blocker) {
         const bool isLabel = widgets[i].IsLabel();
         if (node.Get<ClickHandler>() && ring.Contains(area.Center())) return "the ring holds " + node.Path();
         if (isLabel && !area.Within(ring).IsEmpty()) return "the ring covers " + node.Path();
-        if (isLabel && palm.toScreen.Overlaps(palm.area, area)) return "the hand covers " + node.Path();
+        // What the hand's picture covers, rather than its box, is judged from the drawn frames by HandTest.
     }
     return {};
 }
