@@ -205,7 +205,7 @@ void Subsidise() {
 }
 
 /// The whole tutorial from a new save, played by following the spotlight, at 540x1260 in Vietnamese, whose long labels
-/// leave the hand the least room: every frame in which the spotlight shows, stepped and drawn. The frames in which the
+/// leave the hand the least room: every frame drawn with the spotlight, stepped and drawn. The frames in which the
 /// guide speaks are drawn too, so that the scenery's picture is kept as for a player; the rest are only stepped.
 void Hand(benchmark::State& state) {
     Rig rig([](Options& options) {
@@ -216,10 +216,10 @@ void Hand(benchmark::State& state) {
     Timings frames;
     const auto frame = [&] {
         if (!Tutorials::instance || !Tutorials::instance->IsActiveOnScene()) return rig.driver.Frame();
-        const bool wasSpotlit = IsSpotlit();
+        // The frame that takes the spotlit tap draws what the tap opens, and no spotlight.
         Timings one;
         one.Time([&] { rig.Show(); });
-        if (wasSpotlit || IsSpotlit()) frames.Add(one);
+        if (IsSpotlit()) frames.Add(one);
     };
     Bot bot(frame);
     const double end = Time::UnscaledNow() + kLongestTutorial;
