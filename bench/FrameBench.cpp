@@ -7,8 +7,15 @@
 #include "Rig.h"
 #include "agents/customer/Customer.h"
 #include "drive/Furnish.h"
+#include "drive/play/Bot.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/time/Time.h"
+#include "foundation/profile/ProfileManager.h"
+#include "progression/tutorials/TutorialConfig.h"
+#include "progression/tutorials/TutorialStep.h"
+#include "progression/tutorials/Tutorials.h"
+#include "progression/tutorials/UIFocusBlocker.h"
 #include "ui/UIManager.h"
 #include "world/CameraMove.h"
 #include "world/director/GameManager.h"
@@ -24,6 +31,8 @@ constexpr int kLongestGlide = 600;
 constexpr int kFollowingFrames = 120;
 constexpr int kFirstViews = 30;
 constexpr float kWorldCameraSize = 25;  ///< As every world's camera starts.
+/// Game time within which the tutorial's player is through, with the cash that it is given.
+constexpr double kLongestTutorial = 2 * 3600;
 
 /// A pinch, one stroke after another from the size that the camera has, each eased in and out and followed by a pause
 /// in which the fingers rest: sizes, and the frames that each takes.
@@ -138,6 +147,7 @@ void DrawFrames(benchmark::State& state, const Activity& activity) {
     activity.finish(frame);
     frames.Report(state, "median", 0.5);
     frames.Report(state, "p99", 0.99);
+    frames.Report(state, "longest", 1);
     state.counters["frames"] = static_cast<double>(frames.Count());
     state.counters["draws"] = most.draws;
     state.counters["triangles"] = most.triangles;
@@ -175,10 +185,61 @@ void FirstView(benchmark::State& state, int world) {
     state.counters["search_frames"] = static_cast<double>(longestSearch);
 }
 
+bool IsSpotlit() {
+    return Tutorials::instance && Tutorials::instance->blocker->IsShown();
+}
+
+bool IsThroughTheTutorial() {
+    return Tutorials::instance && !Tutorials::instance->IsActiveOnScene() &&
+           ProfileManager::Config().tutorialConfig->GetTutorialSteps().empty();
+}
+
+/// Spares the player the hours of saving up between the steps, though not before the story is over, and not the stars
+/// that open the next world.
+void Subsidise() {
+    PlayerData& player = ProfileManager::PlayerData();
+    if (!Tutorials::instance || Tutorials::instance->IsShow || GameManager::instance->GetTotalWaiter() == 0) return;
+    const bool isOnlyTravelLeft = ProfileManager::Config().tutorialConfig->GetTutorialSteps().size() <= 1;
+    if (!isOnlyTravelLeft && player.GetTotalStarEarned() > TutorialStep::StarsForNextWorld() / 3) return;
+    if (player.GetCash() < (isOnlyTravelLeft ? 1'000'000 : 30'000)) player.AddCash(50 + player.GetCash() / 10);
+}
+
+/// The whole tutorial from a new save, played by following the spotlight, at 540x1260 in Vietnamese, whose long labels
+/// leave the hand the least room: every frame drawn with the spotlight, stepped and drawn. The frames in which the
+/// guide speaks are drawn too, so that the scenery's picture is kept as for a player; the rest are only stepped.
+void Hand(benchmark::State& state) {
+    Rig rig([](Options& options) {
+        options.width = 540;
+        options.height = 1260;
+        options.language = "vi";
+    });
+    Timings frames;
+    const auto frame = [&] {
+        if (!Tutorials::instance || !Tutorials::instance->IsActiveOnScene()) return rig.driver.Frame();
+        // The frame that takes the spotlit tap draws what the tap opens, and no spotlight.
+        Timings one;
+        one.Time([&] { rig.Show(); });
+        if (IsSpotlit()) frames.Add(one);
+    };
+    Bot bot(frame);
+    const double end = Time::UnscaledNow() + kLongestTutorial;
+    while (!IsThroughTheTutorial() && Time::UnscaledNow() < end) {
+        bot.Act();
+        Subsidise();
+    }
+    if (!IsThroughTheTutorial()) state.SkipWithError("the player did not get through the tutorial");
+    frames.Report(state, "median", 0.5);
+    frames.Report(state, "p99", 0.99);
+    frames.Report(state, "longest", 1);
+    state.counters["frames"] = static_cast<double>(frames.Count());
+}
+
 const bool kRegistered = std::ranges::all_of(kActivities, [](const Activity& activity) {
     return Register(std::string("Frame/") + activity.name,
                     [&](benchmark::State& state) { DrawFrames(state, activity); });
 });
+
+const bool kHandRegistered = Register("Frame/Hand", Hand);
 
 const bool kFirstViewsRegistered = std::ranges::all_of(std::array{2, 3}, [](int world) {
     return Register("Frame/FirstView/" + std::to_string(world),

@@ -21,9 +21,11 @@ namespace {
 // Long enough for every seat to be taken, and over before the first assistant brings an offer.
 constexpr double kFillingSeconds = 120;
 
-Options OptionsFor(const TempFolder& folder) {
+Options OptionsFor(const TempFolder& folder, const std::function<void(Options&)>& adjust) {
     Log::SetLevel(Log::Level::Error);
-    return {.dataFolder = folder.Path(), .now = DateTime::Parse("2030-01-07T12:00:00")};
+    Options options{.dataFolder = folder.Path(), .now = DateTime::Parse("2030-01-07T12:00:00")};
+    if (adjust) adjust(options);
+    return options;
 }
 
 double Milliseconds(clockid_t clock) {
@@ -43,7 +45,7 @@ double Mean(const std::vector<double>& values) {
 
 }  // namespace
 
-Rig::Rig() : driver(OptionsFor(folder)) {}
+Rig::Rig(const std::function<void(Options&)>& adjust) : driver(OptionsFor(folder, adjust)) {}
 
 void Rig::Fill(int world) {
     Furnish(driver, world);

@@ -18,7 +18,8 @@ inline constexpr int kWorld = 3;
 /// The whole game on a data folder of its own, which saves as it does for a player.
 class Rig {
 public:
-    Rig();
+    /// `adjust` changes the options that the game starts with.
+    explicit Rig(const std::function<void(Options&)>& adjust = {});
 
     /// Furnishes the world and lets it fill with guests.
     void Fill(int world = kWorld);

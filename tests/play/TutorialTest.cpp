@@ -4,12 +4,15 @@
 #endif
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "agents/ICustomer.h"
 #include "agents/staff/Waiter.h"
 #include "drive/Screen.h"
 #include "drive/play/Bot.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Playback.h"
 #include "engine/core/Find.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Renderer.h"
@@ -111,7 +114,6 @@ class TutorialWindowTest : public TutorialTest, public testing::WithParamInterfa
 std::string Misplaced(UIFocusBlocker& blocker) {
     Node& hand = *blocker.node->Find("hand");
     const Vec2 tip = WidgetSurface::Of(*hand.Find("finger")).toScreen(Vec2(0));
-    const WidgetSurface palm = WidgetSurface::Of(*hand.Find("ink"));
     const Area ring = blocker.node->Find("lightMask")->Get<Rect>()->ScreenBounds();
     const Node* target = blocker.Target() ? blocker.Target()->node : nullptr;
     if (!ring.Contains(tip)) return "the hand points outside its ring";
@@ -126,7 +128,7 @@ std::string Misplaced(UIFocusBlocker& blocker) {
         const bool isLabel = widgets[i].IsLabel();
         if (node.Get<ClickHandler>() && ring.Contains(area.Center())) return "the ring holds " + node.Path();
         if (isLabel && !area.Within(ring).IsEmpty()) return "the ring covers " + node.Path();
-        if (isLabel && palm.toScreen.Overlaps(palm.area, area)) return "the hand covers " + node.Path();
+        // What the hand's picture covers, rather than its box, is judged from the drawn frames by HandTest.
     }
     return {};
 }
@@ -178,23 +180,42 @@ Area InPicture(const PlacedWidget& widget, glm::ivec2 size) {
     return {{area.min.x, size.y - area.max.y}, {area.max.x, size.y - area.min.y}};
 }
 
-/// Letters of a label, in the picture's pixels: where the frame differs from one drawn without the label.
-struct Letters {
-    int count = 0;
-    int underHand = 0;
+/// Where the tutorial's hand shows in one drawn frame: the pixels that it changes, top row first.
+struct DrawnHand {
+    Area box;
+    std::vector<bool> pixels;  ///< Those of the box, row by row.
+
+    bool Covers(glm::ivec2 pixel) const {
+        if (!box.Contains(Vec2(pixel))) return false;
+        const glm::ivec2 inBox = pixel - glm::ivec2(box.min);
+        return pixels[inBox.y * static_cast<int>(box.Size().x) + inBox.x];
+    }
 };
 
-Letters LettersOf(Renderer& renderer, Text& label, Area area, const Bitmap& bare, const Bitmap& withHand) {
+/// Draws the frame with the hand and without it; `bare` keeps the picture without.
+DrawnHand Draw(Renderer& renderer, Node& hand, Bitmap& bare) {
+    const Bitmap withHand = renderer.Screenshot();
+    hand.SetActive(false);
+    bare = renderer.Screenshot();
+    hand.SetActive(true);
+    DrawnHand drawn{.box = Difference(withHand, bare)};
+    for (int y = static_cast<int>(drawn.box.min.y); y < drawn.box.max.y; ++y) {
+        for (int x = static_cast<int>(drawn.box.min.x); x < drawn.box.max.x; ++x)
+            drawn.pixels.push_back(!IsAlike(withHand.At(x, y), bare.At(x, y)));
+    }
+    return drawn;
+}
+
+/// A label's letters, in the picture's pixels: where the frame differs from one drawn without the label.
+std::vector<glm::ivec2> LettersOf(Renderer& renderer, Text& label, Area area, const Bitmap& bare) {
     const float alpha = label.Alpha();
     label.SetAlpha(0);
     const Bitmap unlabelled = renderer.Screenshot();
     label.SetAlpha(alpha);
-    Letters letters;
+    std::vector<glm::ivec2> letters;
     for (int y = static_cast<int>(area.min.y); y < area.max.y; ++y) {
         for (int x = static_cast<int>(area.min.x); x < area.max.x; ++x) {
-            if (IsAlike(bare.At(x, y), unlabelled.At(x, y))) continue;
-            ++letters.count;
-            letters.underHand += !IsAlike(bare.At(x, y), withHand.At(x, y));
+            if (!IsAlike(bare.At(x, y), unlabelled.At(x, y))) letters.emplace_back(x, y);
         }
     }
     return letters;
@@ -222,46 +243,82 @@ bool IsDimmed(const Node& label) {
     return false;
 }
 
-/// The labels that the tutorial's hand leaves unreadable in this frame, from the drawn picture alone: the frame is
-/// drawn with the hand and without it, and each label near the hand without its words, to tell its letters from what
-/// lies behind them. A sign in the restaurant that the interface covers for the most part is not read anyway, nor is
-/// what a panel dims.
-std::vector<std::string> CoveredLabels(Renderer& renderer, Node& hand) {
-    const Bitmap withHand = renderer.Screenshot();
+/// The labels that the hand leaves unreadable in any of the frames drawn, judged in the last of them, from the pictures
+/// alone: each label near the hand is drawn without its words, to tell its letters from what lies behind them. A sign
+/// in the restaurant that the interface covers for the most part is not read anyway, nor is what a panel dims.
+std::vector<std::string> CoveredLabels(Renderer& renderer, Node& hand, const std::vector<DrawnHand>& hands,
+                                       const Bitmap& bare) {
+    Area near;
+    for (const DrawnHand& drawn : hands) near = near.Joined(drawn.box);
     hand.SetActive(false);
-    const Bitmap bare = renderer.Screenshot();
-    const Bitmap world = [&renderer] {
-        const InterfaceAside aside;
-        return renderer.Screenshot();
-    }();
-    const Area handArea = Difference(withHand, bare);
+    std::optional<Bitmap> world;
     std::vector<std::string> covered;
-    if (handArea.IsEmpty()) covered.push_back("no hand is drawn");
     for (const PlacedWidget& widget : Widgets::Collect()) {
         Text* label = widget.rect->node->Get<Text>();
-        const Area area = InPicture(widget, bare.size).Within(handArea);
+        const Area whole = InPicture(widget, bare.size);
         // An amount that rises over a payer is gone in a moment.
-        if (!label || label->GetText().empty() || area.IsEmpty() || label->node->GetInParents<UIMoneyEff>()) continue;
-        if (IsDimmed(*label->node)) continue;
-        const Letters letters = LettersOf(renderer, *label, area, bare, withHand);
+        if (!label || label->GetText().empty() || whole.Within(near).IsEmpty()) continue;
+        if (label->node->GetInParents<UIMoneyEff>() || IsDimmed(*label->node)) continue;
+        const std::vector<glm::ivec2> letters = LettersOf(renderer, *label, whole, bare);
         if (widget.surface.inWorld) {
-            const Area whole = InPicture(widget, bare.size);
-            const Letters shown = LettersOf(renderer, *label, whole, bare, bare);
             const InterfaceAside aside;
-            if (2 * shown.count < LettersOf(renderer, *label, whole, world, world).count) continue;
+            if (!world) world = renderer.Screenshot();
+            if (2 * letters.size() < LettersOf(renderer, *label, whole, *world).size()) continue;
         }
-        if (letters.underHand > kReadableShare * letters.count + 1)
-            covered.push_back(fmt::format("\"{}\" ({}, {} of {} pixels)", label->GetText(), widget.rect->node->Path(),
-                                          letters.underHand, letters.count));
+        for (std::size_t frame = 0; frame < hands.size(); ++frame) {
+            const DrawnHand& drawn = hands[frame];
+            const auto count =
+                std::ranges::count_if(letters, [&](glm::ivec2 at) { return drawn.box.Contains(Vec2(at)); });
+            const auto underHand = std::ranges::count_if(letters, [&](glm::ivec2 at) { return drawn.Covers(at); });
+            if (static_cast<float>(underHand) <= kReadableShare * static_cast<float>(count) + 1) continue;
+            covered.push_back(fmt::format("\"{}\" ({}, {} of {} pixels in drawn frame {})", label->GetText(),
+                                          widget.rect->node->Path(), underHand, count, frame));
+            break;
+        }
     }
     hand.SetActive(true);
     return covered;
 }
 
-class HandTest : public TutorialTest, public testing::WithParamInterface<WindowSize> {};
+/// Every how many frames of a tap the hand is drawn and judged.
+constexpr int kFramesPerLook = 3;
+/// How far the drawn hand moves at most between two looks as it taps, in canvas units; a change of pose moves it
+/// further.
+constexpr float kTapStep = 16;
 
-// Every spotlight of every step, once it has come to rest: the hand points at its target and leaves the target's own
-// price and label readable, and every other label on screen, the restaurant's signs among them.
+class HandTest : public TutorialTest, public testing::WithParamInterface<WindowSize> {
+protected:
+    /// Plays one whole tap of a spotlight that stands still, and judges the hand in the frames drawn: it must keep its
+    /// pose and leave every label readable. Empty when the spotlight moved meanwhile, and is to be judged again.
+    std::optional<std::vector<std::string>> JudgeOneTap(const UIFocusBlocker& blocker) {
+        Renderer& renderer = driver->GetScreen().renderer;
+        Node& hand = *blocker.node->Find("hand");
+        const Rect& ring = *blocker.node->Find("lightMask")->Get<Rect>();
+        const Area still = ring.ScreenBounds();
+        const int tapFrames = static_cast<int>(
+            std::lround(blocker.node->Get<Animator>()->GetPlayback().Current()->length * Driver::kFramesPerSecond));
+        std::vector<DrawnHand> hands;
+        Bitmap bare;
+        for (int frame = 0; frame <= tapFrames; frame += kFramesPerLook) {
+            for (int i = 0; i < kFramesPerLook && frame > 0; ++i) driver->Frame();
+            if (!IsSpotlit() || ring.ScreenBounds() != still) return std::nullopt;
+            hands.push_back(Draw(renderer, hand, bare));
+        }
+        std::vector<std::string> faults;
+        const float step = kTapStep * Canvas::ScaleFactor();
+        for (std::size_t i = 0; i < hands.size(); ++i) {
+            if (hands[i].box.IsEmpty()) return std::vector<std::string>{fmt::format("no hand in drawn frame {}", i)};
+            const float moved = i > 0 ? glm::distance(hands[i].box.Center(), hands[i - 1].box.Center()) : 0;
+            if (moved > step) faults.push_back(fmt::format("the hand jumps {:.0f} px by drawn frame {}", moved, i));
+        }
+        for (const std::string& covered : CoveredLabels(renderer, hand, hands, bare)) faults.push_back(covered);
+        return faults;
+    }
+};
+
+// Every spotlight of every step, once it has come to rest, over the whole of the hand's tap: the hand keeps its pose,
+// points at its target and leaves the target's own price and label readable, and every other label on screen, the
+// restaurant's signs among them.
 TEST_P(HandTest, LeavesEveryLabelReadable) {
 #if defined(__SANITIZE_ADDRESS__)
     // The graphics driver keeps a few bytes of its own for the thousands of pictures that this test draws, and lets
@@ -271,25 +328,25 @@ TEST_P(HandTest, LeavesEveryLabelReadable) {
     options.width = GetParam().width;
     options.height = GetParam().height;
     Launch();
-    Renderer& renderer = driver->GetScreen().renderer;
-    std::map<std::string, std::vector<std::string>> covered;
+    std::map<std::string, std::vector<std::string>> faults;
     std::set<TutorialStepID> seen;
-    Vec2 lastTip{-1};
+    Area lastRing;
     eachFrame = [&] {
         const UIFocusBlocker& blocker = *Tutorials::instance->blocker;
         if (!IsSpotlit() || Tutorials::instance->IsBlockInput) return;
-        Node& hand = *blocker.node->Find("hand");
-        const Vec2 tip = hand.Get<Rect>()->ScreenBounds().Center();
+        const Area ring = blocker.node->Find("lightMask")->Get<Rect>()->ScreenBounds();
         const std::string where = blocker.Target() ? blocker.Target()->node->Path() : "the restaurant";
         const std::string spotlight = fmt::format("{} at {}", EnumName(Shown()), where);
         // A panel that slides in carries the spotlight with it.
-        if (std::exchange(lastTip, tip) != tip || covered.contains(spotlight)) return;
-        covered[spotlight] = CoveredLabels(renderer, hand);
-        seen.insert(Shown());
+        if (std::exchange(lastRing, ring) != ring || faults.contains(spotlight)) return;
+        if (const auto judged = JudgeOneTap(blocker)) {
+            faults[spotlight] = *judged;
+            seen.insert(Shown());
+        }
     };
     EXPECT_TRUE(PlayUntil(IsThrough, 2 * kHour, Subsidise)) << Run("state") << testing::PrintToString(Pending());
-    std::erase_if(covered, [](const auto& entry) { return entry.second.empty(); });
-    EXPECT_THAT(covered, testing::IsEmpty());
+    std::erase_if(faults, [](const auto& entry) { return entry.second.empty(); });
+    EXPECT_THAT(faults, testing::IsEmpty());
     for (const TutorialStep& step : ProfileManager::Config().tutorialConfig->steps) {
         EXPECT_TRUE(seen.contains(step.stepID)) << EnumName(step.stepID);
     }

@@ -28,6 +28,8 @@ struct Area {
     }
     /// `edges` is left, top, right, bottom.
     Area Inset(Vec4 edges) const { return {min + Vec2(edges[0], edges[3]), max - Vec2(edges[2], edges[1])}; }
+
+    bool operator==(const Area&) const = default;
 };
 
 /// A flat transform: where the two axes and the origin go.

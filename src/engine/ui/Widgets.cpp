@@ -36,10 +36,12 @@ std::vector<const Node*> InOrder(const std::vector<Ref<T>>& canvases, auto rankO
 }
 
 /// Whether it hides what lies behind it: a box, even one that only dims, but neither a clear one, which only takes the
-/// taps of a panel that leaves the restaurant in view, nor a ring, which marks what lies within it.
+/// taps of a panel that leaves the restaurant in view, nor a ring, which marks what lies within it, nor one that its
+/// group has faded out.
 bool Hides(const PlacedWidget& widget) {
     const Image* image = widget.rect->node->Get<Image>();
-    if (!widget.surface.solid || !image || image->Alpha() <= 0 || image->box.ring > 0) return false;
+    if (!widget.surface.solid || !image || image->Alpha() <= 0 || widget.surface.alpha <= 0 || image->box.ring > 0)
+        return false;
     return image->box.top.a > 0 || image->box.bottom.a > 0;
 }
 
@@ -90,9 +92,11 @@ const PlacedWidget* Widgets::HitAt(const std::vector<PlacedWidget>& widgets, Vec
 bool Widgets::IsHiddenAt(const std::vector<PlacedWidget>& widgets, std::size_t index, Vec2 pixel, const Node* besides) {
     const Node& node = *widgets[index].rect->node;
     for (std::size_t front = index + 1; front < widgets.size(); ++front) {
+        // What lies elsewhere is passed over before the family is looked up.
+        if (!widgets[front].Covers(pixel) || !Hides(widgets[front])) continue;
         const Node& other = *widgets[front].rect->node;
         if ((besides && other.IsWithin(besides)) || other.IsWithin(&node) || node.IsWithin(&other)) continue;
-        if (Hides(widgets[front]) && widgets[front].Covers(pixel)) return true;
+        return true;
     }
     return false;
 }

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Area.h"
 
 namespace velliora {
 
@@ -48,16 +50,47 @@ private:
         float tilt = 0;
     };
 
+    /// The labels that the hand must leave to be read, from the most to the fewest; `Nothing` where no pose does.
+    enum class Kept { EveryLabel, TargetAndSigns, Target, Nothing };
+    /// A label that the hand may reach and the player can read, in pixels.
+    struct Label {
+        Area words;
+        bool isTargets = false;
+        bool isSign = false;
+
+        /// Also where it has stirred a little.
+        bool operator==(const Label& other) const;
+    };
+    /// Where the hand is, and what it was chosen for.
+    struct Aim {
+        Vec2 hole{0}, reach{0};
+        std::vector<Label> labels;
+
+        bool operator==(const Aim&) const = default;
+    };
+
     void Arrange();
     /// Puts the hand on a point of the target, up to `reach` from its middle at `hole`, and turns it to come from a
-    /// corner, so that it stays on screen and hides no label, the target's own included. It keeps its pose for as long
-    /// as that is clear.
+    /// corner, so that it stays on screen and hides no label, the target's own included. The pose is chosen once the
+    /// hole has come to rest and kept while nothing changes; a change of the labels changes it only where it now hides
+    /// one that it was to keep clear, or where a pose now keeps more clear.
     void AimHand(Vec2 hole, Vec2 reach);
+    /// The first pose that keeps clear more than `than` and of the rest hides the least, if any.
+    std::optional<std::pair<HandPose, Kept>> FindPose(const Aim& aim, Kept than) const;
     void Pose(const HandPose& pose, Vec2 hole, Vec2 reach) const;
-    /// The labels that the hand must leave to be read, from the most to the fewest.
-    enum class Kept { EveryLabel, TargetAndSigns, Target };
-    /// Whether the hand is on screen and hides none of the labels kept.
-    bool IsHandClear(const std::vector<PlacedWidget>& widgets, Kept kept) const;
+    /// The corner that the hand comes from first.
+    Vec2 FirstCorner(Vec2 hole) const;
+    /// The labels near enough to the hole for the hand to hide them.
+    std::vector<Label> LabelsNear(Vec2 hole, Vec2 reach) const;
+    /// How much the hand hides of the labels not kept, all through its tap, as the sum of the shares of each; nothing
+    /// where it leaves the screen or hides a label kept.
+    std::optional<float> Hidden(const std::vector<Label>& labels, Kept kept) const;
+    /// Where the hand's picture goes as it taps, whatever the moment of the tap now.
+    void MeasureTap();
+    /// Where the finger's picture shows, in small boxes in its own space.
+    static std::vector<Area> InkCells(const Rect& finger);
+    /// The boxes of a grid of cells of `cell` over `bounds` that `parts` reach into, as runs along its rows.
+    static std::vector<Area> Rows(const std::vector<Area>& parts, const Area& bounds, Vec2 cell);
 
     Frame dimmers, fence;
     Ref<Rect> hand, handInk, lightMask;
@@ -65,7 +98,20 @@ private:
     Ref<Rect> target;
     Vec2 centre{0};
     int sizeCMask = 200;
-    std::optional<HandPose> handPose;  ///< The last clear one, for as long as the hole stays on its target.
+    /// The finger as it stands at rest, before its tap moves it.
+    Vec3 fingerPosition{0}, fingerScale{1};
+    Quat fingerRotation{1, 0, 0, 0};
+    /// All that the hand's picture covers over its tap, in the picture's own space at rest, which `inkToHand` takes to
+    /// the hand's: the box around it and the boxes that it is made of; and how far that reaches from the fingertip, in
+    /// canvas units.
+    std::optional<Area> tapSweep;
+    std::vector<Area> tapInk;
+    Affine inkToHand;
+    float tapRadius = 0;
+    std::optional<HandPose> handPose;  ///< For as long as the hole stays on its target.
+    Kept handKeeps = Kept::Nothing;    ///< What the pose keeps clear.
+    Aim chosenFor;                     ///< What the pose was last chosen for, at rest.
+    Vec2 lastHole{0}, lastReach{0};
 };
 
 }  // namespace velliora
